@@ -1,0 +1,1 @@
+// The source file of the target that owns the precompiled header.

@@ -1,0 +1,23 @@
+// The headers that nearly every source file needs, compiled once.
+#include <QApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <variant>
+#include <vector>

@@ -1,0 +1,41 @@
+# What every target of the tree shares, and the few kinds of target that it has.
+include(GoogleTest)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers -Werror
+                    -fPIC -fno-semantic-interposition)
+add_link_options(-fuse-ld=lld)
+set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)  # so that one precompiled header serves libraries and programs
+
+add_library(pkvi17-common OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
+target_include_directories(pkvi17-common PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(pkvi17-common PUBLIC Qt6::Widgets Qt6::Svg Qt6::Sql Qt6::Network pugixml::pugixml)
+target_precompile_headers(pkvi17-common PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+
+# Gives a target the include path, Qt and the precompiled header.
+function(pkvi17_target target)
+    target_link_libraries(${target} PUBLIC pkvi17-common)
+    target_precompile_headers(${target} REUSE_FROM pkvi17-common)
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# Adds sources to both builds of the module; those behind CURRENT_ONLY are left out of the earlier one.
+function(pkvi17_module_sources)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" CURRENT_ONLY)
+    target_sources(module-current PRIVATE ${arg_UNPARSED_ARGUMENTS} ${arg_CURRENT_ONLY})
+    target_sources(module-earlier PRIVATE ${arg_UNPARSED_ARGUMENTS})
+endfunction()
+
+# pkvi17_test(NAME source... [LINK library...] [NEEDS target...]) makes build/bin/tessor-NAME-tests.
+# NEEDS lists what the tests load or start at run time.
+function(pkvi17_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;NEEDS")
+    set(target tessor-${name}-tests)
+    add_executable(${target} ${arg_UNPARSED_ARGUMENTS})
+    target_link_libraries(${target} PRIVATE ${arg_LINK} test-kit)
+    target_precompile_headers(${target} REUSE_FROM test-kit)
+    if(arg_NEEDS)
+        add_dependencies(${target} ${arg_NEEDS})
+    endif()
+    gtest_discover_tests(${target} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+endfunction()

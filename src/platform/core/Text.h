@@ -1,0 +1,35 @@
+// Comparing, searching and trimming texts, and numbers as text. The decimal separator is always ".".
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace tessor {
+
+// Equal without regard to case.
+bool SameText(const QString& a, const QString& b);
+// An empty part is found nowhere.
+bool Contains(const QString& text, const QString& part);
+int PositionOf(const QString& text, const QString& part);  // from 0; -1 when absent
+
+// Removes blanks and control characters from the ends; a full-width blank is text and stays.
+QString Trim(const QString& text);
+QString TrimRight(const QString& text);
+bool IsBlank(const QString& text);
+
+// An SQL string literal: enclosed in single quotes, with its own doubled.
+QString QuotedStr(const QString& text);
+
+// Decimal, or hexadecimal behind "$" or "0x", with an optional sign. Blanks may lead, but not follow.
+std::optional<qint64> TryStrToInt64(const QString& text);
+std::optional<int> TryStrToInt(const QString& text);
+int StrToIntDef(const QString& text, int fallback);
+int StrToInt(const QString& text);  // raises EConvertError
+
+// A finite decimal number with an optional sign and exponent, and blanks around it.
+std::optional<double> TryStrToFloat(const QString& text);
+double StrToFloat(const QString& text);  // raises EConvertError
+// The shortest general form with up to 15 significant digits: "1.5", "1E15".
+QString FloatToStr(double value);
+
+}  // namespace tessor

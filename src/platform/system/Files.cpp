@@ -1,0 +1,113 @@
+#include "platform/system/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+
+namespace tessor {
+namespace {
+
+qsizetype NameStart(const QString& path) {
+    return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/')) + 1;
+}
+
+// The entry of the folder that has this name in any case; the name itself when there is none.
+QString MatchEntry(const QString& folder, const QString& name) {
+    if (name.isEmpty() || QFileInfo::exists(folder + name))
+        return name;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+    const auto found =
+        std::ranges::find_if(entries, [&](const QString& entry) { return SameText(entry, name); });
+    return found == entries.end() ? name : *found;
+}
+
+[[noreturn]] void Fail(const char* verb, const QFileDevice& file) {
+    const int code = errno;
+    throw EInOutError(QString("Cannot %1 \"%2\": %3").arg(verb, file.fileName(), file.errorString()), code);
+}
+
+}  // namespace
+
+QString NativePath(const QString& path) {
+    QString slashed = QString(path).replace('\\', '/');
+    while (slashed.contains("//"))
+        slashed.replace("//", "/");
+    if (slashed.isEmpty() || QFileInfo::exists(slashed))
+        return slashed;
+    QString native;
+    for (const QString& name : slashed.split('/'))
+        native += MatchEntry(native, name) + '/';
+    return native.chopped(1);
+}
+
+QString ExtractFileName(const QString& path) {
+    return path.mid(NameStart(path));
+}
+
+QString ExtractFilePath(const QString& path) {
+    return path.left(NameStart(path));
+}
+
+QString ExtractFileExt(const QString& path) {
+    const qsizetype dot = path.lastIndexOf('.');
+    return dot < NameStart(path) ? QString() : path.mid(dot);
+}
+
+QString WithTrailingBackslash(const QString& path) {
+    return path.endsWith('\\') || path.endsWith('/') ? path : path + '\\';
+}
+
+bool IsPlainFileName(const QString& name) {
+    const auto forbidden = [](QChar c) { return c < u' ' || c == '/' || c == '\\' || c == ':'; };
+    return !IsBlank(name) && name != "." && name != ".." && std::ranges::none_of(name, forbidden);
+}
+
+bool FileExists(const QString& path) {
+    return QFileInfo(NativePath(path)).isFile();
+}
+
+bool DirectoryExists(const QString& path) {
+    return QFileInfo(NativePath(path)).isDir();
+}
+
+bool CreateDir(const QString& path) {
+    return DirectoryExists(path) || (!path.isEmpty() && QDir().mkdir(NativePath(path)));
+}
+
+bool ForceDirectories(const QString& path) {
+    return !path.isEmpty() && QDir().mkpath(NativePath(path));
+}
+
+QString TempFolder() {
+    return QDir::tempPath();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(NativePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        Fail("read", file);
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail("read", file);
+    return content;
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QSaveFile file(NativePath(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        Fail("write", file);
+}
+
+void AppendToFile(const QString& path, const QByteArray& content) {
+    QFile file(NativePath(path));
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(content) != content.size())
+        Fail("write", file);
+}
+
+}  // namespace tessor

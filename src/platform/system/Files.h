@@ -1,0 +1,36 @@
+// Paths and files. Paths keep their backslashes inside the module; every routine here takes either form,
+// and matches each component without regard to case. A path that starts with "/" is absolute.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tessor {
+
+// The path as the file system knows it, and as a user is shown it.
+QString NativePath(const QString& path);
+
+QString ExtractFileName(const QString& path);
+// The folder with its closing separator; empty when the path names none.
+QString ExtractFilePath(const QString& path);
+// With its dot; empty when there is none.
+QString ExtractFileExt(const QString& path);
+// Appends "\" unless the path ends with a separator.
+QString WithTrailingBackslash(const QString& path);
+// True for a name that can only mean one entry of the folder it is appended to.
+bool IsPlainFileName(const QString& name);
+
+bool FileExists(const QString& path);
+bool DirectoryExists(const QString& path);
+// Both answer whether the folder exists afterwards; the second also makes missing parents.
+bool CreateDir(const QString& path);
+bool ForceDirectories(const QString& path);
+QString TempFolder();
+
+// These raise EInOutError.
+QByteArray ReadFile(const QString& path);
+// Replaces the file at one stroke: it holds the old content or the new, never a part.
+void WriteFile(const QString& path, const QByteArray& content);
+void AppendToFile(const QString& path, const QByteArray& content);
+
+}  // namespace tessor

@@ -1,0 +1,141 @@
+#include "platform/system/IniFile.h"
+
+#include <cerrno>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Scope.h"
+#include "platform/core/Strings.h"
+#include "platform/core/Text.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/system/Host.h"
+
+namespace tessor {
+namespace {
+
+constexpr auto kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+std::optional<QString> SectionOf(const QString& line) {
+    if (!line.startsWith('[') || !line.contains(']'))
+        return std::nullopt;
+    return Trim(line.mid(1, line.lastIndexOf(']') - 1));
+}
+
+// Empty for a comment, and for a line without a key.
+QString KeyOf(const QString& line) {
+    return line.startsWith(';') ? QString() : Trim(NamePart(line));
+}
+
+}  // namespace
+
+TIniFile::TIniFile(QString path) : path_(std::move(path)) {
+    QByteArray content;
+    if (FileExists(path_))
+        unreadable_ = !Attempt([&] { content = ReadFile(path_); });
+    if (content.startsWith(kUtf8ByteOrderMark)) {
+        byteOrderMark_ = kUtf8ByteOrderMark;
+        content.remove(0, byteOrderMark_.size());
+    }
+    if (!QByteArrayView(content).isValidUtf8())
+        codePage_ = SystemCodePage();
+    if (content.contains('\n') && !content.contains("\r\n"))
+        lineEnd_ = "\n";
+    lines_ = content.replace("\r\n", "\n").split('\n');
+    if (lines_.back().isEmpty())
+        lines_.pop_back();
+}
+
+QString TIniFile::Decode(const QByteArray& line) const {
+    return Trim(codePage_ ? DecodeText(line, *codePage_) : QString::fromUtf8(line));
+}
+
+QByteArray TIniFile::Encode(const QString& line) const {
+    if (line.contains('\r') || line.contains('\n') || line.contains(QChar(0)))
+        throw Exception("A setting cannot hold a line break");
+    if (codePage_ && !CanEncode(line, *codePage_))
+        throw Exception(QString("\"%1\" cannot be written in code page %2").arg(line).arg(*codePage_));
+    return codePage_ ? EncodeText(line, *codePage_) : line.toUtf8();
+}
+
+std::optional<TIniFile::Range> TIniFile::FindSection(const QString& section) const {
+    std::optional<Range> range;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const auto name = lines_[i].contains('[') ? SectionOf(Decode(lines_[i])) : std::nullopt;
+        if (name && range)
+            return Range{range->Head, i};
+        if (name && SameText(*name, Trim(section)))
+            range = Range{i, lines_.size()};
+    }
+    return range;
+}
+
+std::optional<qsizetype> TIniFile::FindKey(const QString& section, const QString& key) const {
+    const auto range = IsBlank(key) ? std::nullopt : FindSection(section);
+    for (qsizetype i = range ? range->Head + 1 : 0; range && i < range->End; ++i) {
+        if (SameText(KeyOf(Decode(lines_[i])), Trim(key)))
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool TIniFile::SectionExists(const QString& section) const {
+    return FindSection(section).has_value();
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
+    const auto line = FindKey(section, key);
+    return line ? Trim(ValuePart(Decode(lines_[*line]))) : fallback;
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int fallback) const {
+    return StrToIntDef(ReadString(section, key), fallback);
+}
+
+QStringList TIniFile::ReadSectionValues(const QString& section) const {
+    QStringList values;
+    const auto range = FindSection(section);
+    for (qsizetype i = range ? range->Head + 1 : 0; range && i < range->End; ++i) {
+        const QString line = Decode(lines_[i]);
+        if (const QString key = KeyOf(line); !key.isEmpty())
+            values += key + '=' + Trim(ValuePart(line));
+    }
+    return values;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    const QByteArray head = Encode('[' + section + ']');
+    const QByteArray line = Encode(key + '=' + value);
+    if (IsBlank(key) || KeyOf(Decode(line)) != Trim(key) || Trim(key).startsWith('['))
+        throw Exception(QString("\"%1\" cannot be the key of a setting").arg(key));
+
+    if (const auto existing = FindKey(section, key)) {
+        lines_[*existing] = line;
+    } else if (auto range = FindSection(section)) {
+        while (lines_[range->End - 1].trimmed().isEmpty())
+            --range->End;
+        lines_.insert(range->End, line);
+    } else {
+        lines_ += {head, line};
+    }
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& key) {
+    while (const auto line = FindKey(section, key))
+        lines_.removeAt(*line);
+}
+
+void TIniFile::EraseSection(const QString& section) {
+    while (const auto range = FindSection(section))
+        lines_.remove(range->Head, range->End - range->Head);
+}
+
+void TIniFile::Save() const {
+    if (unreadable_)
+        throw EInOutError(QString("Cannot read \"%1\"").arg(NativePath(path_)), EACCES);
+    QByteArray content = byteOrderMark_;
+    for (const QByteArray& line : lines_)
+        content += line + lineEnd_;
+    WriteFile(path_, content);
+}
+
+}  // namespace tessor

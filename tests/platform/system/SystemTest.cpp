@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "kit/Machine.h"
+#include "platform/core/Errors.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/system/Host.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/Registry.h"
+#include "platform/system/Xml.h"
+
+namespace tessor {
+namespace {
+
+TEST(CodePage, ConvertsAndCountsWithoutSplittingCharacters) {
+    const Machine machine(950);
+    EXPECT_EQ(EncodeText("单a😀", 936),
+              "\xB5\xA5"
+              "a?");
+    EXPECT_EQ(DecodeText("\xA4\x40", 12345), "一");
+    EXPECT_TRUE(CanEncode("單", 950));
+    EXPECT_FALSE(CanEncode("单", 950));
+    EXPECT_EQ(ByteLength(u"a单😀"), 5);
+    EXPECT_EQ(CutToBytes("a单😀", 4), "a单");
+    EXPECT_EQ(CutToBytes("a单😀b", 5), "a单😀");
+}
+
+TEST(Files, MatchBackslashedPathsWithoutRegardToCase) {
+    const Machine machine;
+    machine.Write("c_Data/View.ugs", "x");
+
+    EXPECT_EQ(ReadFile(machine.Path() + "\\C_DATA\\view.UGS"), "x");
+    EXPECT_TRUE(CreateDir(machine.Path() + "\\c_data\\New"));
+    EXPECT_EQ(NativePath(machine.Path() + "\\c_data\\new\\file"), machine.Path("c_Data/New/file"));
+    EXPECT_FALSE(CreateDir(machine.Path("two/levels")));
+    EXPECT_THROW(WriteFile(machine.Path("missing/file"), ""), EInOutError);
+    for (const char* name : {"", "..", "a/b", "a\\b", "C:", "a\nb"})
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
+TEST(IniFile, KeepsEncodingAndOtherLinesWhenItWrites) {
+    const Machine machine(936);
+    machine.Write("a.ini", EncodeText("; 注释\n[One]\n Key = 值;a,b\\c \nEmpty=\n\n[Two]\nOld=1\n", 936));
+
+    TIniFile file(machine.Path("a.ini"));
+    EXPECT_EQ(file.ReadString("ONE", "key"), "值;a,b\\c");
+    EXPECT_EQ(file.ReadString("One", "Empty", "fallback"), "");
+    EXPECT_EQ(file.ReadInteger("One", "Key", 7), 7);
+    file.WriteString("one", "New", "新");
+    file.EraseSection("Two");
+    file.WriteString("Three", "A", "1");
+    file.Save();
+    EXPECT_EQ(DecodeText(machine.Read("a.ini"), 936),
+              "; 注释\n[One]\n Key = 值;a,b\\c \nEmpty=\nNew=新\n\n[Three]\nA=1\n");
+
+    EXPECT_THROW(file.WriteString("One", "Key", "a\n[Two]"), Exception);
+    EXPECT_THROW(file.WriteString("One", "a=b", ""), Exception);
+    EXPECT_THROW(file.WriteString("One", "Key", "😀"), Exception);
+}
+
+TEST(Registry, GivesKeysAndTheSystemCodePage) {
+    const Machine machine(950);
+    EXPECT_EQ(SystemCodePage(), 950);
+    EXPECT_EQ(RegistryKey::Open("software\\qzr\\welkor")->ReadString("clientpath"), machine.Path());
+    EXPECT_FALSE(RegistryKey::Open("Software\\Other"));
+}
+
+TEST(Xml, LoadsDeclaredEncodingsAndSelectsWithAnyQuotes) {
+    const Machine machine;
+    machine.Write("a.xml", EncodeText(R"(<?xml version="1.0" encoding="GB2312"?>
+        <a><b ID="x'&quot;y"> 单<c>别</c> </b></a>)",
+                                      936));
+
+    const XmlNode root = XmlDocument::FromFile(machine.Path("a.xml")).Root();
+    EXPECT_EQ(root.SelectNode("b[@ID=" + XPathLiteral("x'\"y") + "]").Text(), "单别");
+    EXPECT_TRUE(root.SelectNode("//@ID").IsAttribute());
+    EXPECT_THROW(root.SelectNode("b["), Exception);
+    for (const char* text : {"", "plain", "<a><b></a>", "<a/><b/>"}) {
+        const XmlDocument document = XmlDocument::FromText(text);
+        EXPECT_FALSE(document.Root() || document.ParseError().isEmpty()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tessor
