@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "kit/Machine.h"
+#include "platform/core/Errors.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Host.h"
+#include "suite/components/conversion/LanguageTable.h"
+#include "support/FixWideCharCodepage.h"
+#include "support/Language_Convert.h"
+#include "support/TranslatorU.h"
+
+namespace tessor {
+namespace {
+
+QByteArray Bytes(const char* hex) {
+    return QByteArray::fromHex(hex);
+}
+
+// What no conversion may touch: characters that the code pages lack, and signs.
+const QString kForeign = "한😀㐀€?";
+
+class Tables : public testing::Test {
+protected:
+    ~Tables() override { ClearLanguageTable(); }
+
+    Machine machine;
+};
+
+TEST_F(Tables, PairsHaveTheirIndexes) {
+    const std::pair<const char*, int> gb[] = {{"A1A1", 0},     {"B0A1", 1410},  {"8140", 8178},
+                                              {"AA40", 14290}, {"A9A0", 22728}, {"A8A1", 658},
+                                              {"AAA1", -1},    {"B0", -1}};
+    for (const auto& [pair, index] : gb)
+        EXPECT_EQ(GBIndex(Bytes(pair)), index) << pair;
+    const std::pair<const char*, int> big5[] = {{"A440", 471}, {"A1A1", 63}, {"A480", -1}, {"A0FE", -1}};
+    for (const auto& [pair, index] : big5)
+        EXPECT_EQ(BIG5Index(Bytes(pair)), index) << pair;
+}
+
+TEST_F(Tables, EntriesCountByPositionAndTheSystemConvertsTheRest) {
+    SetExecutablePath(machine.Path("bin/shell"));
+    machine.Write("bin/Language", "[BIG5]\r\nBIG5_x=$B0A1=note\r\n\r\n[GB]\r\nGB_x=$A440\r\nGB_y=$2000\r\n");
+    EXPECT_EQ(ConvertBIG5ToGB(Bytes("A140")), Bytes("B0A1"));
+    // Mapped, without a mapping, just outside the table, unknown to BIG5, ASCII, the euro, a lone lead byte.
+    EXPECT_EQ(ConvertGBToBIG5(Bytes("A1A1 A1A2 A1A3 B5A5 41 80 B0")), Bytes("A440 A142 A143 3F 41 A3E1 B0"));
+}
+
+TEST_F(Tables, AMalformedFileLeavesBothTablesEmpty) {
+    machine.Write("Language", "BIG5_x=$B0A1\nGB_x=$A4G0\n");
+    EXPECT_THROW(ConvertGBToBIG5(Bytes("A1A1")), EConvertError);
+    EXPECT_THROW(ConvertBIG5ToGB(Bytes("A140")), EConvertError);
+}
+
+TEST_F(Tables, TheGeneratedTableConvertsBothWays) {
+    suite::EnsureLanguageTable(machine.Path());
+    EXPECT_EQ(ConvertGBToBIG5(QString("单别不可空白, 删除(&D)") + kForeign),
+              "單別不可空白, 刪除(&D)" + kForeign);
+    EXPECT_EQ(ConvertBIG5ToGB(QString("單別, 单") + kForeign), "单别, 单" + kForeign);
+    EXPECT_EQ(ConvertBIG5ToGB(Bytes("41 A3E1")), Bytes("41 80"));
+
+    // The reader and the generator agree on where each block of the table starts.
+    const TTranslator translator;
+    for (const char* pair : {"B0A1", "F7FE", "8147", "A0FE", "AA4D", "FD94", "A940"})
+        EXPECT_EQ(ConvertGBToBIG5(Bytes(pair)), translator.GBToBIG5(Bytes(pair))) << pair;
+}
+
+TEST(Translator, ConvertsWordsAndLosesNoCharacter) {
+    const TTranslator translator;
+    EXPECT_EQ(translator.GBToBIG5(Bytes("B5A5 00 41")), Bytes("B3E6 00 41"));
+    EXPECT_EQ(translator.GBToBIG5(QString("头发\r\n发票") + kForeign), "頭髮\r\n發票" + kForeign);
+    EXPECT_EQ(translator.BIG5ToGB(QString("頭髮单") + kForeign), "头发单" + kForeign);
+    // Code page 936 has the middle character, and code page 950 has no form of it.
+    EXPECT_EQ(translator.GBToBIG5(QString("单丂别")), "單丂別");
+}
+
+class CodePageFix : public testing::Test {
+protected:
+    ~CodePageFix() override { RemoveCodePageFix(); }
+
+    static bool IsOn() { return DecodeText(Bytes("B080"), 950) == QChar(0xA030); }
+};
+
+TEST_F(CodePageFix, IsOnForBIG5SystemsUnlessSwitchedOff) {
+    const std::tuple<int, const char*, bool> cases[] = {
+        {936, "UseKBIG5=1", false}, {950, "UseKBIG5=0", false}, {950, "UseKBIG5=no", true}, {950, "", true}};
+    for (const auto& [codePage, value, on] : cases) {
+        const Machine machine(codePage);
+        machine.SetRegistry(value);
+        InstallCodePageFix();
+        EXPECT_EQ(IsOn(), on) << codePage << value;
+        RemoveCodePageFix();
+        EXPECT_FALSE(IsOn());
+    }
+}
+
+TEST_F(CodePageFix, EveryPairOfBothFamiliesSurvivesAVariantArray) {
+    const Machine machine(950);
+    const QString gbBefore = DecodeText(Bytes("B080"), 936);
+    InstallCodePageFix();
+    QByteArray bytes;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x80; trail <= (lead == 0xA3 ? 0xFE : 0xA0); ++trail) {
+            if (trail != 0xE0)
+                bytes += WordToDBCS(lead << 8 | trail);
+        }
+    }
+    const Variant array = VarArrayOf({Variant::Narrow(bytes)});
+    EXPECT_EQ(array[0].ToText().size(), bytes.size() / 2);
+    EXPECT_EQ(array[0].ToNarrow(), bytes);
+
+    EXPECT_EQ(DecodeText(Bytes("A3C0 A440 A3E1"), 950), QString::fromUtf16(u"\uC101一\uC122"));
+    EXPECT_EQ(DecodeText(Bytes("B080"), 936), gbBefore);
+    EXPECT_EQ(TTranslator().BIG5ToGB("單" + kForeign), "单" + kForeign);
+}
+
+}  // namespace
+}  // namespace tessor
