@@ -1,0 +1,117 @@
+#include "platform/remote/SocketConnection.h"
+
+#include <QNetworkProxy>
+#include <QTcpSocket>
+#include <algorithm>
+
+#include "platform/core/Automation.h"
+#include "platform/remote/Wire.h"
+
+namespace tessor {
+
+namespace {
+
+constexpr std::chrono::milliseconds kConnectTimeout = std::chrono::seconds(5);
+constexpr int kHighestPort = 65535;
+
+}  // namespace
+
+// Stands for the server's object, and passes each call over the socket.
+class RemoteObject : public AutomationObject {
+public:
+    RemoteObject(const QString& address, int port, std::chrono::milliseconds timeout)
+        : place_(QString("%1:%2").arg(address).arg(port)), timeout_(timeout) {
+        if (address.isEmpty() || port <= 0 || port > kHighestPort)
+            throw ESocketError(QString("\"%1\" is not the address of an application server.").arg(place_));
+        socket_.setProxy(QNetworkProxy::NoProxy);
+        socket_.connectToHost(address, static_cast<quint16>(port));
+        if (!socket_.waitForConnected(static_cast<int>(std::min(timeout, kConnectTimeout).count()))) {
+            throw ESocketError(QString("The application server at %1 cannot be reached: %2.")
+                                   .arg(place_, socket_.errorString()));
+        }
+        socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    }
+
+    Variant Invoke(const QString& member, std::span<Variant> args) override {
+        const QByteArray request = wire::EncodeRequest({member, {args.begin(), args.end()}});
+        if (request.size() > wire::kMaxRequestSize)
+            throw EAutomationError("There is too much data for one call of the application server.");
+        const wire::Reply reply = Exchange(request);
+        if (reply.Failed)
+            throw EAutomationError(reply.Value.ToText());
+        return reply.Value;
+    }
+
+    void Put(const QString& property, std::span<Variant>) override {
+        throw EAutomationError(QString("The server's property %1 cannot be written.").arg(property));
+    }
+
+    void Close() { socket_.abort(); }
+
+private:
+    wire::Reply Exchange(const QByteArray& request) {
+        try {
+            const QDeadlineTimer deadline(timeout_);
+            wire::SendFrame(socket_, request, deadline);
+            return wire::DecodeReply(wire::ReceiveFrame(socket_, wire::kMaxReplySize, deadline));
+        } catch (const Exception& error) {
+            // A late reply would be taken for the answer to the next call.
+            Close();
+            throw ESocketError(QString("The connection to the application server at %1 is lost: %2.")
+                                   .arg(place_, error.Message()));
+        }
+    }
+
+    QString place_;
+    std::chrono::milliseconds timeout_;
+    QTcpSocket socket_;
+};
+
+TSocketConnection::~TSocketConnection() {
+    Disconnect();
+}
+
+void TSocketConnection::SetConnected(bool connected) {
+    if (!connected)
+        Disconnect();
+    else if (!Connected())
+        Connect();
+}
+
+Variant TSocketConnection::AppServer() {
+    SetConnected(true);
+    return appServer_;
+}
+
+void TSocketConnection::SetAppServer(const Variant& server) {
+    Variant kept = server;
+    Disconnect();
+    appServer_ = std::move(kept);
+}
+
+void TSocketConnection::Connect() {
+    QStringList addresses = ObjectBroker ? ObjectBroker->Servers : QStringList();
+    if (addresses.isEmpty())
+        addresses << Address;
+    std::shared_ptr<RemoteObject> remote;
+    while (!remote) {
+        try {
+            remote = std::make_shared<RemoteObject>(addresses.takeFirst(), Port, Timeout);
+        } catch (const ESocketError&) {
+            if (addresses.isEmpty())
+                throw;
+        }
+    }
+    Variant(remote).Call(wire::kCreateObject, ServerName);
+    remote_ = remote;
+    appServer_ = remote;
+}
+
+void TSocketConnection::Disconnect() {
+    if (remote_)
+        remote_->Close();
+    remote_.reset();
+    appServer_ = Variant();
+}
+
+}  // namespace tessor

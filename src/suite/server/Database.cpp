@@ -1,0 +1,230 @@
+#include "suite/server/Database.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+#include "platform/core/Scope.h"
+#include "platform/core/Text.h"
+#include "platform/data/Packet.h"
+
+namespace tessor::suite {
+
+namespace {
+
+// Together these stay below the time that a client waits for its answer.
+constexpr std::chrono::seconds kStatementLimit{20};
+constexpr int kLockWaitMs = 3000;
+
+constexpr int kStepsBetweenClockChecks = 10000;
+constexpr int kExpressionSize = 1000;
+
+[[noreturn]] void Raise(sqlite3* database) {
+    const int code = sqlite3_extended_errcode(database);
+    if (code == SQLITE_INTERRUPT)
+        throw ESqlError("The query took too long, and was stopped.", code);
+    throw ESqlError(QString::fromUtf8(sqlite3_errmsg(database)), code);
+}
+
+TFieldDef DescribeColumn(const QString& name, const QString& declared) {
+    constexpr QLatin1String kSized("VARCHAR(");
+    if (declared.startsWith(kSized))
+        return {name, ftString, declared.mid(kSized.size()).chopped(1).toInt()};
+    if (declared == "INTEGER")
+        return {name, ftInteger};
+    if (declared == "REAL")
+        return {name, ftFloat};
+    if (declared == "TEXT")
+        return {name, ftMemo};
+    return {name, ftString, kExpressionSize};
+}
+
+QString TextOf(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+}
+
+int BindValue(sqlite3_stmt* statement, int position, const Variant& value) {
+    switch (value.Type()) {
+        case Variant::Kind::Empty:
+        case Variant::Kind::Null: return sqlite3_bind_null(statement, position);
+        case Variant::Kind::Integer:
+        case Variant::Kind::Int64: return sqlite3_bind_int64(statement, position, value.ToInt64());
+        case Variant::Kind::Float: return sqlite3_bind_double(statement, position, value.ToFloat());
+        default: break;
+    }
+    const QByteArray text = value.ToText().toUtf8();
+    return sqlite3_bind_text(statement, position, text.constData(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+bool ESqlError::IsDuplicateKey() const {
+    return Code == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
+
+bool ESqlError::IsLocked() const {
+    constexpr int kPrimaryCode = 0xff;
+    return (Code & kPrimaryCode) == SQLITE_BUSY;
+}
+
+Statement::Statement(sqlite3_stmt* handle) : handle_(handle, sqlite3_finalize) {}
+
+void Statement::Bind(const Values& params) {
+    const int count = std::min(sqlite3_bind_parameter_count(handle_.get()), static_cast<int>(params.size()));
+    for (int i = 0; i < count; ++i) {
+        if (BindValue(handle_.get(), i + 1, params[i]) != SQLITE_OK)
+            Raise(sqlite3_db_handle(handle_.get()));
+    }
+}
+
+bool Statement::Step() {
+    const int result = sqlite3_step(handle_.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        Raise(sqlite3_db_handle(handle_.get()));
+    return result == SQLITE_ROW;
+}
+
+Variant Statement::Value(int column) const {
+    switch (sqlite3_column_type(handle_.get(), column)) {
+        case SQLITE_NULL: return Variant::Null();
+        case SQLITE_FLOAT: return sqlite3_column_double(handle_.get(), column);
+        case SQLITE_INTEGER: {
+            const qint64 number = sqlite3_column_int64(handle_.get(), column);
+            return std::in_range<int>(number) ? Variant(static_cast<int>(number)) : Variant(number);
+        }
+        default: return TextOf(handle_.get(), column);
+    }
+}
+
+std::vector<Values> Statement::Rows() {
+    std::vector<Values> rows;
+    while (Step()) {
+        Values& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(handle_.get()); ++column)
+            row.push_back(Value(column));
+    }
+    return rows;
+}
+
+void Statement::WriteRow(PacketWriter& packet) const {
+    sqlite3_stmt* const statement = handle_.get();
+    const int count = sqlite3_column_count(statement);
+    for (int column = 0; column < count; ++column) {
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_NULL: packet.AddNull(); break;
+            case SQLITE_FLOAT: packet.AddFloat(sqlite3_column_double(statement, column)); break;
+            case SQLITE_INTEGER: packet.AddInteger(sqlite3_column_int64(statement, column)); break;
+            default: packet.AddText(TextOf(statement, column));
+        }
+    }
+}
+
+TFieldDefs Statement::Columns() const {
+    TFieldDefs columns;
+    for (int column = 0; column < sqlite3_column_count(handle_.get()); ++column) {
+        columns.push_back(DescribeColumn(QString::fromUtf8(sqlite3_column_name(handle_.get(), column)),
+                                         QString::fromUtf8(sqlite3_column_decltype(handle_.get(), column))));
+    }
+    return columns;
+}
+
+Database::Database(const QString& path, Mode mode) : handle_(nullptr, sqlite3_close_v2) {
+    sqlite3* handle = nullptr;
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+    const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    handle_.reset(handle);
+    if (result != SQLITE_OK)
+        Raise(handle);
+    sqlite3_busy_timeout(handle, kLockWaitMs);
+    sqlite3_progress_handler(
+        handle, kStepsBetweenClockChecks,
+        [](void* self) -> int { return static_cast<Database*>(self)->deadline_.hasExpired(); }, this);
+    sqlite3_set_authorizer(
+        handle,
+        [](void* self, int action, const char* table, const char*, const char*, const char*) {
+            return static_cast<Database*>(self)->Authorize(action, table);
+        },
+        this);
+}
+
+int Database::Authorize(int action, const char* table) const {
+    if (!guardedTable_)
+        return SQLITE_OK;
+    switch (action) {
+        case SQLITE_SELECT:
+        case SQLITE_READ:
+        case SQLITE_FUNCTION:
+        case SQLITE_RECURSIVE: return SQLITE_OK;
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+            return SameText(QString::fromUtf8(table), *guardedTable_) ? SQLITE_OK : SQLITE_DENY;
+        default: return SQLITE_DENY;
+    }
+}
+
+void Database::RestartClock() {
+    deadline_.setRemainingTime(kStatementLimit);
+}
+
+Statement Database::Prepare(const QString& sql, const Values& params) {
+    RestartClock();
+    const QByteArray text = sql.trimmed().toUtf8();
+    sqlite3_stmt* handle = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(Handle(), text.constData(), static_cast<int>(text.size()), &handle, &rest) !=
+        SQLITE_OK)
+        Raise(Handle());
+    Statement statement(handle);
+    if (!handle || rest != text.constData() + text.size())
+        throw ESqlError("The text must be exactly one SQL statement.", SQLITE_ERROR);
+    statement.Bind(params);
+    return statement;
+}
+
+Statement Database::PrepareGuarded(const QString& sql, const Values& params, const QString& writable) {
+    const ScopedValue guard(guardedTable_, writable);
+    Statement statement = Prepare(sql, params);
+    // VACUUM writes without asking the authorizer.
+    if (writable.isEmpty() && !sqlite3_stmt_readonly(statement.handle_.get()))
+        throw ESqlError("A query must not change anything.", SQLITE_AUTH);
+    return statement;
+}
+
+std::vector<Values> Database::Select(const QString& sql, const Values& params) {
+    return Prepare(sql, params).Rows();
+}
+
+Variant Database::SelectValue(const QString& sql, const Values& params) {
+    Statement statement = Prepare(sql, params);
+    return statement.Step() ? statement.Value(0) : Variant();
+}
+
+int Database::Execute(const QString& sql, const Values& params) {
+    Prepare(sql, params).Step();
+    return sqlite3_changes(Handle());
+}
+
+void Database::RunScript(const QByteArray& script) {
+    RestartClock();
+    if (sqlite3_exec(Handle(), script.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        Raise(Handle());
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+    database_.RunScript("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!sqlite3_get_autocommit(database_.Handle()))
+        Attempt([this] { database_.RunScript("ROLLBACK"); });
+}
+
+void Transaction::Commit() {
+    database_.RunScript("COMMIT");
+}
+
+}  // namespace tessor::suite

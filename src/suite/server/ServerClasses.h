@@ -1,0 +1,25 @@
+// The automation classes of the application server.
+#pragma once
+
+#include <QString>
+
+#include "platform/core/Automation.h"
+
+namespace tessor::suite {
+
+inline constexpr char kProgramServerClass[] = "VrkQT58S.Class1";
+inline constexpr char kLookupServerClass[] = "ZavloS.Class1";
+inline constexpr char kCompanyServerClass[] = "TessorS.Class1";
+
+// While this object lives, the classes can be created in this process, on the databases of an installation.
+class ServerClasses {
+public:
+    explicit ServerClasses(const QString& home);
+
+private:
+    AutomationClass program_;
+    AutomationClass lookup_;
+    AutomationClass company_;
+};
+
+}  // namespace tessor::suite
