@@ -1,0 +1,208 @@
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <QWidget>
+#include <algorithm>
+#include <ranges>
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+
+namespace tessor {
+namespace {
+
+TApplication* application = nullptr;
+TScreen* screen = nullptr;
+
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        if (hint == SH_ToolTip_WakeUpDelay && application)
+            return application->HintPause;
+        if (hint == SH_EtchDisabledText)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
+// The forms' own colours are chosen for a light desktop, whatever theme the real one has.
+QPalette LightPalette() {
+    constexpr std::pair<QPalette::ColorRole, TColor> kRoles[] = {
+        {QPalette::Base, clWindow},           {QPalette::Text, clWindowText},
+        {QPalette::WindowText, clWindowText}, {QPalette::ButtonText, clBtnText},
+        {QPalette::Highlight, clHighlight},   {QPalette::HighlightedText, clHighlightText},
+        {QPalette::ToolTipBase, clInfoBk},    {QPalette::ToolTipText, clInfoText},
+    };
+    QPalette palette(ToQColor(clBtnFace), ToQColor(clBtnFace));
+    for (const auto& [role, color] : kRoles)
+        palette.setColor(role, ToQColor(color));
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, ToQColor(clBtnShadow));
+    palette.setColor(QPalette::Disabled, QPalette::Base, ToQColor(clBtnFace));
+    return palette;
+}
+
+void ShutDown() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    application->Free();
+    application = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete std::exchange(screen, nullptr);
+}
+
+QString TextOf(const std::exception& error) {
+    const auto* ours = dynamic_cast<const Exception*>(&error);
+    return ours ? ours->Message() : QString::fromUtf8(error.what());
+}
+
+TControl* ChildAt(TControl& control, QPoint screenPosition) {
+    if (const auto* parent = qobject_cast<TWinControl*>(&control)) {
+        const QWidget* hit = control.Widget()->childAt(control.Widget()->mapFromGlobal(screenPosition));
+        for (TControl* child : parent->Controls()) {
+            if (hit && child->HasWidget() && child->Widget()->isAncestorOf(hit))
+                return ChildAt(*child, screenPosition);
+        }
+    }
+    return &control;
+}
+
+}  // namespace
+
+TApplication::TApplication() : Title(QGuiApplication::applicationDisplayName()) {
+    QApplication::setStyle(new Style);
+    QApplication::setPalette(LightPalette());
+    QToolTip::setPalette(QApplication::palette());
+    QApplication::setFont(TFont().ToQFont());
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication& Application() {
+    if (!application) {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            throw Exception("Windows need a host with a user interface");
+        application = new TApplication;
+        screen = new TScreen;
+        qAddPostRoutine(ShutDown);
+    }
+    return *application;
+}
+
+TScreen& Screen() {
+    Application();
+    return *screen;
+}
+
+int TApplication::Run() {
+    return QApplication::exec();
+}
+
+void TApplication::Terminate() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(); });
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void TApplication::HandleException(const std::exception& error) {
+    if (dynamic_cast<const EAbort*>(&error))
+        return;
+    try {
+        if (OnException)
+            OnException(error);
+        else
+            MessageDlg(TextOf(error), mtError, {mbOK}, Title);
+    } catch (const std::exception& failure) {
+        qWarning("%s (while showing: %s)", failure.what(), error.what());
+    }
+}
+
+void TApplication::PostException(const std::exception& error) {
+    const QString text = TextOf(error);
+    if (dynamic_cast<const EAbort*>(&error) || postedErrors_.contains(text))
+        return;
+    postedErrors_.append(text);
+    QTimer::singleShot(0, this, [this, text] {
+        HandleException(Exception(text));
+        // Closing the box uncovers the control that failed to paint; that must not bring the box back.
+        constexpr int kQuietMilliseconds = 2000;
+        QTimer::singleShot(kQuietMilliseconds, this, [this, text] { postedErrors_.removeOne(text); });
+    });
+}
+
+void TApplication::SetShowHint(bool show) {
+    showHint_ = show;
+    if (!show)
+        CancelHint();
+}
+
+void TApplication::ActivateHint(QPoint screenPosition) {
+    if (TControl* control = Screen().ControlAt(screenPosition))
+        control->ShowHintAt(screenPosition);
+}
+
+void TApplication::CancelHint() {
+    QToolTip::hideText();
+}
+
+QRect TScreen::WorkArea() const {
+    const QWidget* window = QApplication::activeWindow();
+    return (window ? window->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
+int TScreen::DesktopWidth() const {
+    return QGuiApplication::primaryScreen()->virtualSize().width();
+}
+
+int TScreen::ScrollBarSize() const {
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+QPoint TScreen::MousePosition() const {
+    return pointer_.value_or(QCursor::pos());
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+    if (cursor == cursor_)
+        return;
+    if (std::exchange(cursor_, cursor) != crDefault)
+        QGuiApplication::restoreOverrideCursor();
+    if (cursor != crDefault)
+        QGuiApplication::setOverrideCursor(ToQt(cursor));
+}
+
+TForm* TScreen::ActiveForm() const {
+    for (const auto& form : modalForms_ | std::views::reverse) {
+        if (form)
+            return form;
+    }
+    const auto found = std::ranges::find_if(forms_, &TForm::Active);
+    return found == forms_.end() ? nullptr : *found;
+}
+
+TControl* TScreen::ControlAt(QPoint screenPosition) const {
+    const auto covers = [screenPosition](TForm* form) {
+        return form && form->Visible() && form->HasWidget() &&
+               form->Widget()->geometry().contains(screenPosition);
+    };
+    if (covers(ActiveForm()))
+        return ChildAt(*ActiveForm(), screenPosition);
+    for (TForm* form : forms_ | std::views::reverse) {
+        if (covers(form))
+            return ChildAt(*form, screenPosition);
+    }
+    return nullptr;
+}
+
+void Beep() {
+    QApplication::beep();
+}
+
+}  // namespace tessor

@@ -1,0 +1,24 @@
+// A hint that the program places and removes itself.
+#pragma once
+
+#include "platform/ui/Controls.h"
+
+namespace tessor {
+
+// It stays above all windows, and takes neither the focus nor the mouse. Override Paint for another look.
+class THintWindow : public TControl {
+    Q_OBJECT
+
+public:
+    explicit THintWindow(TComponent* owner = nullptr);
+
+    // Shows the text, as Caption, in that rectangle of the screen until Hide or Free.
+    void ActivateHint(const QRect& screenRect, const QString& text);
+
+protected:
+    void Paint(TCanvas& canvas) override;
+    QWidget* CreateWidget(QWidget* parent) override;
+    void VisibleChanged() override;
+};
+
+}  // namespace tessor
