@@ -9,6 +9,7 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
+#include "platform/ui/Dialogs.h"
 #include "support/Ideographs.h"
 #include "support/WelkorINI.h"
 
@@ -149,8 +150,10 @@ QString ConvertBIG5ToGB(const QString& text) {
 void LoadLanguageTable() {
     ClearLanguageTable();
     const std::optional<QString> fileName = FindTableFile();
-    if (!fileName)
+    if (!fileName) {
+        ShowMessage("Can't find file Language !!");
         return;
+    }
     QList<QByteArray> entries = ReadFile(*fileName).split('\n');
     entries.removeIf([](const QByteArray& line) { return line.startsWith('[') || line.trimmed().isEmpty(); });
     const auto count = [&](const char* prefix) {

@@ -20,6 +20,10 @@ enum TConversionMode : std::uint8_t {
     cvGBOnBIG5System = 4,  // texts stay as they are; only fonts and drawing styles change
 };
 
+constexpr bool ConvertsTexts(TConversionMode mode) {
+    return mode == cvBIG5ToGB || mode == cvGBToBIG5;
+}
+
 inline namespace design {
 Q_NAMESPACE
 // Whether code pages and folders come from the client or the server settings.

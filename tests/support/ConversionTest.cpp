@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "kit/Machine.h"
+#include "kit/Ui.h"
 #include "platform/core/Errors.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Host.h"
@@ -43,6 +44,14 @@ TEST_F(Tables, EntriesCountByPositionAndTheSystemConvertsTheRest) {
     EXPECT_EQ(ConvertBIG5ToGB(Bytes("A140")), Bytes("B0A1"));
     // Mapped, without a mapping, just outside the table, unknown to BIG5, ASCII, the euro, a lone lead byte.
     EXPECT_EQ(ConvertGBToBIG5(Bytes("A1A1 A1A2 A1A3 B5A5 41 80 B0")), Bytes("A440 A142 A143 3F 41 A3E1 B0"));
+}
+
+TEST_F(Tables, AMissingFileIsReportedOnceForEachConversion) {
+    kit::DialogScript dialogs;
+    dialogs.Answer().Answer();
+    EXPECT_EQ(ConvertGBToBIG5(QString("中文 单")), "中文 单");
+    EXPECT_EQ(ConvertBIG5ToGB(Bytes("A440")), Bytes("D2BB"));
+    EXPECT_EQ(dialogs.TakeTexts(), QStringList(2, "Can't find file Language !!"));
 }
 
 TEST_F(Tables, AMalformedFileLeavesBothTablesEmpty) {

@@ -71,7 +71,8 @@ TControl::TControl(TComponent* owner) : TComponent(owner), zOrder_(NextZOrder())
 TControl::~TControl() {
     if (widget_) {
         // Qt may be delivering an event to the widget further up the stack, so it has to outlive this call.
-        for (QWidget* widget : widget_->findChildren<QWidget*>() << widget_.data()) {
+        const QWidgetList widgets = widget_->findChildren<QWidget*>() << widget_.data();
+        for (QWidget* widget : widgets) {
             widget->removeEventFilter(this);
             widget->disconnect(this);
         }
