@@ -58,6 +58,9 @@ void Activate(TForm& form) {
     if (form.Active() || QApplication::activePopupWidget())
         return;
     form.BringToFront();
+    // Offscreen, a window that was hidden and shown again never lost the keys, so nothing tells it of them.
+    if (QGuiApplication::focusWindow() == form.Widget()->windowHandle())
+        QApplication::setActiveWindow(form.Widget());
     const QPointer self(&form);
     if (!WaitUntil([&] { return !self || !self->Visible() || self->Active(); }))
         ADD_FAILURE() << "The form \"" << form.Caption().toStdString() << "\" does not get the keys";

@@ -30,6 +30,12 @@ public:
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        return type == CT_MenuBarItem ? QSize(size.width(), TForm::kMenuBarHeight) : size;
+    }
 };
 
 // The forms' own colours are chosen for a light desktop, whatever theme the real one has.

@@ -15,7 +15,6 @@
 namespace tessor {
 namespace {
 
-constexpr int kMenuBarHeight = 24;
 // The exit code with which a modal result interrupts its form's event loop.
 constexpr int kWakeModalLoop = 0x4D52;
 

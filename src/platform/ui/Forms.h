@@ -109,6 +109,7 @@ public:
     // Leaves the focused control when it lies inside that one. False when a handler brought the focus back.
     bool Defocus(const TWinControl& within);
 
+    static constexpr int kMenuBarHeight = 24;
     TMainMenu* Menu() const;
     void SetMenu(TMainMenu* menu);
     // None without a menu.

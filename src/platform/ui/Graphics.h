@@ -15,6 +15,9 @@ class QPainter;
 
 namespace tessor {
 
+// The operators of our sets would hide Qt's own, as in Qt::CTRL | Qt::Key_F.
+using ::operator|;
+
 inline namespace graphics {
 Q_NAMESPACE
 Q_CLASSINFO("Integers", "TColor")
