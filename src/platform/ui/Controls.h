@@ -333,6 +333,7 @@ private:
     TAlign align_ = alNone;
     TAnchors anchors_ = akLeft | akTop;
     int zOrder_ = 0;
+    int wheelRest_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
     bool parentColor_ = true;

@@ -52,9 +52,13 @@ bool TControl::WidgetEvent(QWidget* widget, QEvent* event) {
         case QEvent::MouseMove: return HandleMouse(widget, static_cast<QMouseEvent*>(event));
         case QEvent::Wheel: {
             const auto* wheel = static_cast<QWheelEvent*>(event);
-            const int steps = wheel->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
-            return steps != 0 && widget == ClientWidget() && AcceptsInput() &&
-                   MouseWheel(ShiftOf(wheel), steps, wheel->position().toPoint());
+            if (widget != ClientWidget() || !AcceptsInput())
+                return false;
+            // A touch pad reports fractions of a step.
+            wheelRest_ += wheel->angleDelta().y();
+            const int steps = wheelRest_ / QWheelEvent::DefaultDeltasPerStep;
+            wheelRest_ %= QWheelEvent::DefaultDeltasPerStep;
+            return steps != 0 && MouseWheel(ShiftOf(wheel), steps, wheel->position().toPoint());
         }
         case QEvent::Enter:
         case QEvent::Leave:

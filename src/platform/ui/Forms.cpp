@@ -226,7 +226,7 @@ bool TForm::WidgetEvent(QWidget* widget, QEvent* event) {
             return true;
         case QEvent::Resize:
         case QEvent::Move:
-            if (event->spontaneous())
+            if (event->spontaneous() && shown_)
                 FollowWindow();
             return false;
         case QEvent::WindowActivate: OnActivate(this); return false;
@@ -240,7 +240,8 @@ void TForm::FollowWindow() {
     const QPointer self(this);
     const QRect geometry = Widget()->geometry();
     const bool moved = geometry.topLeft() != Bounds().topLeft();
-    Place(geometry);
+    // A report of the size from before a change must not become the size of a form that is fixed.
+    Place(BorderStyle == bsSizeable ? geometry : QRect(geometry.topLeft(), Bounds().size()));
     if (self && moved)
         Perform(WM_MOVE);
 }

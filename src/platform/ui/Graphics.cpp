@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/Text.h"
+
 namespace tessor {
 namespace {
 
@@ -249,8 +251,8 @@ void TCanvas::DrawTabbedText(const QRect& rect, const QString& text, int tabChar
             break;
         DrawText(rect.adjusted(offset, 0, 0, 0), column, Qt::AlignVCenter | Qt::TextSingleLine);
         // Padding counts as it would in a font of fixed pitch, where padded columns line up.
-        const int width =
-            std::max(TextWidth(column), static_cast<int>(column.size()) * Font.ToQFont().pixelSize() / 2);
+        const int width = std::max(TextWidth(TrimRight(column)),
+                                   static_cast<int>(column.size()) * Font.ToQFont().pixelSize() / 2);
         offset = ((offset + width) / stop + 1) * stop;
     }
 }

@@ -172,8 +172,9 @@ void TMenuItem::UpdateAction() {
         return;
     // The shortcut is only shown: the form dispatches it.
     const QString keys = ShortCut.toString(QKeySequence::NativeText);
-    action_->setText(keys.isEmpty() ? caption_ : caption_ + u'\t' + keys);
-    action_->setSeparator(caption_ == "-");
+    const bool separator = caption_ == "-";
+    action_->setText(separator ? QString() : keys.isEmpty() ? caption_ : caption_ + u'\t' + keys);
+    action_->setSeparator(separator);
     action_->setVisible(visible_);
     action_->setEnabled(enabled_);
     action_->setIcon(Icon());

@@ -210,7 +210,10 @@ void TPageControl::PaintTab(TCanvas& canvas, int tabIndex, bool active) {
     // The active tab opens into its page.
     const QRect inside = tab.adjusted(1, 1, -1, active ? 0 : -1);
     canvas.FillRect(inside);
-    DrawTab(canvas, tabIndex, inside, active);
+    if (OwnerDraw)
+        DrawTab(canvas, tabIndex, inside, active);
+    else
+        TPageControl::DrawTab(canvas, tabIndex, inside, active);
 }
 
 void TPageControl::DrawTab(TCanvas& canvas, int tabIndex, const QRect& rect, bool) {

@@ -3,6 +3,7 @@
 #include <QToolTip>
 
 #include "FormFixture.h"
+#include "platform/core/Scope.h"
 #include "platform/ui/Bars.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Pages.h"
@@ -178,8 +179,12 @@ TEST_F(Controls, ToolButtonsCloseRanksAndShowTheirHintsAlsoWhenDisabled) {
 
     Click(*tool);
     EXPECT_EQ(TakeLog(), "");
+    const ScopedValue pause(Application().HintPause, 1);
+    MoveMouse(*tool, {5, 5});
+    EXPECT_TRUE(WaitUntil([] { return QToolTip::text() == "新增"; }));
+    tool->SetHint("更改");
     Application().ActivateHint(tool->ClientToScreen({5, 5}));
-    EXPECT_EQ(QToolTip::text(), "新增");
+    EXPECT_EQ(QToolTip::text(), "更改");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::vector<TControl*> AddSamples(TWinControl& parent) {
 }
 
 TEST_F(Look, OnlyAControlThatIsItselfDisabledIsGreyed) {
-    form->SetSize(620, 600);
+    form->SetSize(760, 600);
     form->Font()->SetName("宋体");
     form->Font()->SetHeight(-13);
     form->SetMenu(form->AddComponent<TMainMenu>("menu"));
@@ -99,6 +99,8 @@ TEST_F(Look, OnlyAControlThatIsItselfDisabledIsGreyed) {
         columns[i] = AddSamples(*column);
         column->SetEnabled(i != 1);
     }
+    page->Add<TSplitter>("splitter");
+    page->Add<TScrollBox>("box", {}, alClient)->Add<TBevel>("bevel", {10, 10, 90, 600});
     for (TControl* control : columns[2])
         control->SetEnabled(false);
     ShowForm(*form);
@@ -149,6 +151,8 @@ TEST_F(Look, OwnerDrawnMenuItemsAndHintWindowsPaint) {
         canvas.Brush.Color = clLime;
         canvas.FillRect(rect);
     };
+    menu->Items()->Add({}, "-");
+    menu->Items()->Add({}, "打印预览(&P)")->SetEnabled(false);
     form->SetPopupMenu(menu);
     ShowForm(*form);
     Click(*form, {}, Qt::NoModifier, Qt::RightButton);
@@ -159,6 +163,7 @@ TEST_F(Look, OwnerDrawnMenuItemsAndHintWindowsPaint) {
 
     auto* hint = Create<THintWindow>(form.get());
     hint->ActivateHint({200, 200, 120, 20}, "很长的字段名称");
+    Screenshot(*hint, "hint");
     EXPECT_TRUE(hint->Widget()->isVisible());
     EXPECT_EQ(PixelAt(*hint, {115, 10}), ToQColor(clInfoBk));
 }
