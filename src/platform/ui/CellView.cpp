@@ -187,9 +187,10 @@ void TCellView::UpdateScrollBars() {
     const QSize client = ClientRect().size();
     const Axis cols = AxisOf(Qt::Horizontal);
     const int lastLeft = FirstShowing(cols, cols.Count - 1);
-    update(*horizontalBar_, Rect(0, client.height(), client.width(), Height()),
+    update(*horizontalBar_, Rect(1, client.height(), client.width() - 1, Height() - 1),
            {cols.Fixed, lastLeft, cols.First}, std::max(cols.Count - lastLeft, 1));
-    update(*verticalBar_, Rect(client.width(), 0, Width(), client.height()), VerticalRange(), PageRows());
+    update(*verticalBar_, Rect(client.width(), 1, Width() - 1, client.height() - 1), VerticalRange(),
+           PageRows());
 }
 
 void TCellView::WidgetCreated() {
@@ -217,7 +218,8 @@ void TCellView::Paint(TCanvas& canvas) {
     PaintCells(canvas);
     canvas.Pen = {clBtnShadow};
     canvas.Brush.Style = bsClear;
-    canvas.Rectangle(client);
+    canvas.Painter().setClipping(false);
+    canvas.Rectangle({0, 0, Width(), Height()});
 }
 
 void TCellView::PaintCells(TCanvas& canvas) {

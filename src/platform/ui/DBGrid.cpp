@@ -92,6 +92,17 @@ void TwwDBGrid::SetFixedFieldCount(int count) {
     BuildColumns();
 }
 
+void TwwDBGrid::WidgetCreated() {
+    TCustomGrid::WidgetCreated();
+    ScrollIntoView(-1, Row());
+}
+
+void TwwDBGrid::BoundsChanged() {
+    TCustomGrid::BoundsChanged();
+    if (HasWidget())
+        ScrollIntoView(-1, Row());
+}
+
 void TwwDBGrid::FontChanged() {
     TCustomGrid::FontChanged();
     BuildColumns();
@@ -221,7 +232,8 @@ int TwwDBGrid::MeasureColumn(const TField& field) const {
     const ExactWidth exact = exactWidths_.value(field.FieldName());
     if (exact.Characters == field.DisplayWidth())
         return exact.Pixels;
-    const int title = titleFont_.TextWidth(field.DisplayLabel()) / titleLines_;
+    const int image = TitleImageList ? TitleImageList->Width - kTextMargin : 0;
+    const int title = titleFont_.TextWidth(field.DisplayLabel()) / titleLines_ + image;
     return std::max(field.DisplayWidth() * CharacterWidth(), title) + 2 * kTextMargin;
 }
 

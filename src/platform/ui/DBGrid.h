@@ -169,6 +169,8 @@ protected:
     void ScrollVertically(int position) override;
     void PlaceEditor() override;
 
+    void WidgetCreated() override;
+    void BoundsChanged() override;
     void FontChanged() override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
