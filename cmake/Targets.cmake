@@ -6,6 +6,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-i
 add_link_options(-fuse-ld=lld)
 set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)  # so that one precompiled header serves libraries and programs
 
+# Source files are compiled in batches, which share the reading of headers. So the names in the unnamed
+# namespaces of one target must differ.
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
 add_library(pkvi17-common OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
 target_include_directories(pkvi17-common PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(pkvi17-common PUBLIC Qt6::Widgets Qt6::Svg Qt6::Sql Qt6::Network pugixml::pugixml)

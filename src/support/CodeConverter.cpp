@@ -10,7 +10,6 @@ namespace tessor {
 namespace {
 
 constexpr char kChineseFont[] = "SimSun";
-constexpr int kGBCharset = 134;
 constexpr int kBIG5Charset = 136;
 
 // Keeps the end of a Simplified Chinese message clear of the box's edge.

@@ -15,6 +15,8 @@ namespace tessor {
 
 class TTranslator;
 
+constexpr int kGBCharset = 134;
+
 // Without an interface conversion (UIConvertMode is cvNone) nothing at all is converted.
 class TCodeConverter : public TComponent {
     Q_OBJECT

@@ -16,7 +16,6 @@ namespace {
 constexpr char kRegistryKey[] = "Software\\QZR\\Welkor";
 constexpr char kNoRegistryKey[] = "E;000015";
 constexpr char kNoServer[] = "E;000016";
-constexpr int kDefaultPort = 211;
 
 constexpr char kServerInformation[] = "Server Information";
 constexpr char kMessageCenter[] = "TaskMessageCenter Setting";
@@ -176,7 +175,7 @@ bool TWelkorIniC::ReadSettings() {
     LoginCheck = file.ReadString(kMessageCenter, "LoginCheck", "0");
 
     Servers = ServerList(file.ReadString(kServerInformation, "ComputerName", "127.0.0.1"),
-                         file.ReadInteger(kServerInformation, "ServerPort", kDefaultPort));
+                         file.ReadInteger(kServerInformation, "ServerPort", kDefaultServerPort));
     if (Servers.IsEmpty()) {
         ErrorCode = kNoServer;
         return false;

@@ -14,6 +14,8 @@ namespace tessor {
 
 class TIniFile;
 
+constexpr int kDefaultServerPort = 211;
+
 // What the client and the server settings have in common.
 class TWelkorIni {
 public:

@@ -9,7 +9,7 @@
 namespace tessor {
 namespace {
 
-std::vector<const AutomationClass*>& RegisteredClasses() {
+std::vector<const AutomationClass*>& AutomationClasses() {
     static std::vector<const AutomationClass*> classes;
     return classes;
 }
@@ -44,15 +44,15 @@ Variant Dispatch::Run(const std::vector<Entry>& entries, const QString& name, st
 
 AutomationClass::AutomationClass(QString progId, Factory factory)
     : progId_(std::move(progId)), factory_(std::move(factory)) {
-    RegisteredClasses().push_back(this);
+    AutomationClasses().push_back(this);
 }
 
 AutomationClass::~AutomationClass() {
-    std::erase(RegisteredClasses(), this);
+    std::erase(AutomationClasses(), this);
 }
 
 Variant CreateAutomationObject(const QString& progId) {
-    for (const AutomationClass* registered : RegisteredClasses() | std::views::reverse) {
+    for (const AutomationClass* registered : AutomationClasses() | std::views::reverse) {
         if (SameText(registered->progId_, progId))
             return registered->factory_();
     }

@@ -10,7 +10,6 @@
 namespace tessor {
 namespace {
 
-constexpr int kSignificantDigits = 15;
 constexpr int kDefaultDecimals = 2;
 
 // The digits of a magnitude, rounded in decimal so that 2.675 is a half although its double is not.

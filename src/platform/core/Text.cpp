@@ -10,8 +10,6 @@
 namespace tessor {
 namespace {
 
-constexpr int kSignificantDigits = 15;
-
 bool IsBlankChar(QChar c) {
     return c.unicode() <= u' ';
 }

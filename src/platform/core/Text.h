@@ -6,6 +6,9 @@
 
 namespace tessor {
 
+// What a floating-point number is taken to be good for.
+constexpr int kSignificantDigits = 15;
+
 // Equal without regard to case.
 bool SameText(const QString& a, const QString& b);
 // An empty part is found nowhere.
@@ -16,6 +19,10 @@ int PositionOf(const QString& text, const QString& part);  // from 0; -1 when ab
 QString Trim(const QString& text);
 QString TrimRight(const QString& text);
 bool IsBlank(const QString& text);
+// "0" to "9", and no other script's digits.
+constexpr bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // An SQL string literal: enclosed in single quotes, with its own doubled.
 QString QuotedStr(const QString& text);

@@ -8,7 +8,7 @@ namespace tessor {
 
 namespace {
 
-constexpr int kMaxNesting = 8;
+constexpr int kMaxPacketNesting = 8;
 
 void AppendColumns(QByteArray& bytes, const TFieldDefs& columns) {
     AppendIntegerCell(bytes, static_cast<qint64>(columns.size()));
@@ -26,7 +26,7 @@ TFieldDefs ReadColumns(CellReader& reader, int nesting) {
         QString name = reader.Read().ToText();
         const int type = reader.Read().ToInt();
         const int size = reader.Read().ToInt();
-        if (type < ftUnknown || type > ftVariant || size < 0 || nesting > kMaxNesting) {
+        if (type < ftUnknown || type > ftVariant || size < 0 || nesting > kMaxPacketNesting) {
             CellReader::Fail();
         }
         columns.push_back({std::move(name), TFieldType(type), size, ReadColumns(reader, nesting + 1)});

@@ -22,7 +22,7 @@ std::optional<QString> SectionOf(const QString& line) {
 }
 
 // Empty for a comment, and for a line without a key.
-QString KeyOf(const QString& line) {
+QString KeyOfLine(const QString& line) {
     return line.startsWith(';') ? QString() : Trim(NamePart(line));
 }
 
@@ -72,7 +72,7 @@ std::optional<TIniFile::Range> TIniFile::FindSection(const QString& section) con
 std::optional<qsizetype> TIniFile::FindKey(const QString& section, const QString& key) const {
     const auto range = IsBlank(key) ? std::nullopt : FindSection(section);
     for (qsizetype i = range ? range->Head + 1 : 0; range && i < range->End; ++i) {
-        if (SameText(KeyOf(Decode(lines_[i])), Trim(key)))
+        if (SameText(KeyOfLine(Decode(lines_[i])), Trim(key)))
             return i;
     }
     return std::nullopt;
@@ -96,7 +96,7 @@ QStringList TIniFile::ReadSectionValues(const QString& section) const {
     const auto range = FindSection(section);
     for (qsizetype i = range ? range->Head + 1 : 0; range && i < range->End; ++i) {
         const QString line = Decode(lines_[i]);
-        if (const QString key = KeyOf(line); !key.isEmpty())
+        if (const QString key = KeyOfLine(line); !key.isEmpty())
             values += key + '=' + Trim(ValuePart(line));
     }
     return values;
@@ -105,7 +105,7 @@ QStringList TIniFile::ReadSectionValues(const QString& section) const {
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const QByteArray head = Encode('[' + section + ']');
     const QByteArray line = Encode(key + '=' + value);
-    if (IsBlank(key) || KeyOf(Decode(line)) != Trim(key) || Trim(key).startsWith('['))
+    if (IsBlank(key) || KeyOfLine(Decode(line)) != Trim(key) || Trim(key).startsWith('['))
         throw Exception(QString("\"%1\" cannot be the key of a setting").arg(key));
 
     if (const auto existing = FindKey(section, key)) {

@@ -28,7 +28,7 @@ bool IsEditing(const TDataSet& dataSet) {
 }
 
 // In the order of TNavigateBtn.
-constexpr NavigatorButton kButtons[] = {
+constexpr NavigatorButton kNavigatorButtons[] = {
     {"First record", "M3 2v8M9 2L5 6l4 4", &TDataSet::First, CanGoBack},
     {"Prior record", "M8 2L4 6l4 4", &TDataSet::Prior, CanGoBack},
     {"Next record", "M4 2l4 4-4 4", &TDataSet::Next, CanGoOn},
@@ -64,7 +64,7 @@ private:
 };
 
 TDBNavigator::TDBNavigator(TComponent* owner) : TWinControl(owner), link_(std::make_unique<Link>(*this)) {
-    for (const NavigatorButton& entry : kButtons) {
+    for (const NavigatorButton& entry : kNavigatorButtons) {
         auto* button = buttons_.emplace_back(Create<TSpeedButton>(this));
         button->SetParent(this);
         button->SetGlyph(GlyphOf(entry.Path));
@@ -94,12 +94,12 @@ void TDBNavigator::UpdateButtons() {
     for (int index = 0; !IsDestroying() && index < std::ssize(buttons_); ++index) {
         buttons_[index]->SetHint(hints_.Lines().value(index));
         buttons_[index]->SetEnabled(Enabled() && link_->Active() &&
-                                    kButtons[index].Applies(*link_->DataSet()));
+                                    kNavigatorButtons[index].Applies(*link_->DataSet()));
     }
 }
 
 void TDBNavigator::AlignControls() {
-    const int width = Width() / static_cast<int>(std::size(kButtons));
+    const int width = Width() / static_cast<int>(std::size(kNavigatorButtons));
     for (int index = 0; !IsDestroying() && index < std::ssize(buttons_); ++index)
         buttons_[index]->SetBounds({index * width, 0, width, Height()});
 }

@@ -19,7 +19,7 @@ int KeyOf(const QKeyEvent& event) {
     }
 }
 
-TShiftState ShiftOf(const QKeyEvent& event) {
+TShiftState ShiftOfKey(const QKeyEvent& event) {
     const TShiftState shift = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     return event.key() == Qt::Key_Backtab ? shift | Qt::ShiftModifier : shift;
 }
@@ -148,7 +148,7 @@ private:
 void TForm::HandleKeyPress(QKeyEvent* event) {
     const KeyRoute route(*this);
     const int key = KeyOf(*event);
-    const TShiftState shift = ShiftOf(*event);
+    const TShiftState shift = ShiftOfKey(*event);
     if (!route.PassShortCuts(key, shift) || !route.PassDialogButtons(key, shift) ||
         !route.PassKeyDown(key, shift) || !route.PassNavigation(key, shift))
         return;
@@ -164,7 +164,7 @@ void TForm::HandleKeyPress(QKeyEvent* event) {
 }
 
 void TForm::HandleKeyRelease(QKeyEvent* event) {
-    KeyRoute(*this).KeyUp(KeyOf(*event), ShiftOf(*event));
+    KeyRoute(*this).KeyUp(KeyOf(*event), ShiftOfKey(*event));
 }
 
 void TForm::HandleInputMethod(QInputMethodEvent* event) {

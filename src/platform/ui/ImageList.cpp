@@ -56,6 +56,13 @@ private:
 
 }  // namespace
 
+QByteArray IconSvg(const char* shapes) {
+    return QByteArray(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 18 18"><g fill="none" stroke="#44546a" )"
+               R"(stroke-linecap="round" stroke-linejoin="round">)") +
+           shapes + "</g></svg>";
+}
+
 int TImageList::AddSvg(const QByteArray& svg) {
     icons_.append(QIcon(new SvgIconEngine(svg)));
     return Count() - 1;

@@ -9,6 +9,9 @@
 
 namespace tessor {
 
+// An SVG text for shapes drawn on a square of 18, in thin dark lines unless they say otherwise.
+QByteArray IconSvg(const char* shapes);
+
 class TImageList : public TComponent {
     Q_OBJECT
 

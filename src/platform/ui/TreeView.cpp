@@ -11,7 +11,7 @@ namespace tessor {
 namespace {
 
 constexpr int kIndent = 18;
-constexpr int kRowPadding = 5;
+constexpr int kNodePadding = 5;
 constexpr int kTypingPause = 1000;  // milliseconds, after which typing starts a new search
 
 }  // namespace
@@ -110,7 +110,7 @@ TTreeNode* TTreeView::GetNodeAt(int x, int y) const {
 }
 
 int TTreeView::RowHeight(int) const {
-    return Font()->TextHeight() + kRowPadding;
+    return Font()->TextHeight() + kNodePadding;
 }
 
 void TTreeView::DrawCell(TCanvas& canvas, int, int row, const QRect& rect) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kSampleInstallation[] = ":/sample/installation";
 constexpr char kSampleScripts[] = ":/sample/company/";
-constexpr int kLockWaitMs = 20000;
+constexpr int kInstallWaitMs = 20000;
 
 QByteArray ReadSample(const QString& path) {
     QFile file(path);
@@ -74,7 +74,7 @@ void MoveIn(const QFileInfo& entry, const QDir& home) {
 
 void Install(const QDir& home) {
     QLockFile lock(home.filePath(".install.lock"));
-    if (!home.mkpath(".") || !lock.tryLock(kLockWaitMs))
+    if (!home.mkpath(".") || !lock.tryLock(kInstallWaitMs))
         throw Exception("The folder cannot be written to.");
     if (QFileInfo::exists(RegistryPath(home.path())))
         return;

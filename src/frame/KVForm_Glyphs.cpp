@@ -1,0 +1,95 @@
+// The root form: disabled looks for the pictures of its buttons.
+#include "frame/KVForm.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "controls/QzrEdit.h"
+#include "controls/SelectPnl.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/LookupCombo.h"
+
+namespace tessor {
+namespace {
+
+constexpr int kDarkBelow = 384;  // of red + green + blue
+
+// The dark pixels, and the light ones on the picture's outline.
+std::vector<QPoint> ShapeOf(const TBitmap& glyph) {
+    const QImage& image = glyph.Image();
+    const QRgb transparent = glyph.TransparentPixel();
+    const auto isClear = [&](int x, int y) {
+        return image.pixel(std::clamp(x, 0, image.width() - 1), std::clamp(y, 0, image.height() - 1)) ==
+               transparent;
+    };
+    std::vector<QPoint> shape;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel != transparent &&
+                (qRed(pixel) + qGreen(pixel) + qBlue(pixel) < kDarkBelow || isClear(x, y - 1) ||
+                 isClear(x, y + 1) || isClear(x - 1, y) || isClear(x + 1, y)))
+                shape.emplace_back(x, y);
+        }
+    }
+    return shape;
+}
+
+std::vector<TButtonGlyph*> ButtonsOf(TComponent& component) {
+    if (auto* edit = dynamic_cast<TKvBtnDBEdit*>(&component))
+        return {edit->F2Button()};
+    if (auto* combo = dynamic_cast<TKvBtnDBCombo*>(&component))
+        return {combo->Button()};
+    if (auto* panel = dynamic_cast<TSelectPanel*>(&component)) {
+        const auto buttons = panel->LookupButtons();
+        return {buttons.begin(), buttons.end()};
+    }
+    return {dynamic_cast<TButtonGlyph*>(&component)};
+}
+
+}  // namespace
+
+TBitmap MakeDisabledGlyph(const TBitmap& glyph) {
+    if (glyph.IsEmpty())
+        return {};
+    QImage image(glyph.Image().size(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(glyph.Image().devicePixelRatio());
+    image.fill(ToQColor(clBtnFace));
+
+    const std::vector<QPoint> shape = ShapeOf(glyph);
+    const auto stamp = [&](TColor color, int offset) {
+        const QRgb rgb = ToQColor(color).rgb();
+        for (const QPoint point : shape) {
+            if (const QPoint target = point + QPoint(offset, offset); image.valid(target))
+                image.setPixel(target, rgb);
+        }
+    };
+    stamp(clBtnHighlight, qRound(image.devicePixelRatio()));
+    stamp(clBtnShadow, 0);
+    return TBitmap(image);
+}
+
+TBitmap AddDisabledGlyph(const TBitmap& glyph) {
+    if (glyph.IsEmpty())
+        return glyph;
+    const QImage& normal = glyph.Image();
+    QImage both(2 * normal.width(), normal.height(), QImage::Format_ARGB32);
+    both.setDevicePixelRatio(normal.devicePixelRatio());
+    QPainter painter(&both);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, normal);
+    painter.drawImage(glyph.Width(), 0, MakeDisabledGlyph(glyph).Image());
+    painter.end();
+    return TBitmap(both);
+}
+
+void AddDisabledGlyphs(TComponent& component) {
+    for (TButtonGlyph* button : ButtonsOf(component)) {
+        if (button && button->NumGlyphs() == 1) {
+            button->SetGlyph(AddDisabledGlyph(button->Glyph()));
+            button->SetNumGlyphs(2);
+        }
+    }
+}
+
+}  // namespace tessor

@@ -1,0 +1,217 @@
+// The single-table data module: the records, as the grid shows them, in a spreadsheet file.
+#include "maintenance/SingleCD.h"
+
+#include "maintenance/ShowStatusCF.h"
+#include "maintenance/SingleCF.h"
+#include "platform/core/Format.h"
+#include "platform/core/Scope.h"
+#include "platform/sheet/XLSFilter.h"
+#include "platform/system/Files.h"
+#include "platform/system/Host.h"
+
+namespace tessor {
+
+enum class CellContent { Choice, Text, Integer, Float, Boolean, Other };
+
+namespace {
+
+constexpr int kUngroupedDecimals = 7;
+
+class TXLSExport : public TQRXLSFilter {
+public:
+    using TQRXLSFilter::CloseStream;
+    using TQRXLSFilter::CreateStream;
+    using TQRXLSFilter::TQRXLSFilter;
+};
+
+CellContent ContentOf(const TField& field) {
+    switch (field.DataType()) {
+        case ftString:
+        case ftWideString: return CellContent::Choice;
+        case ftFixedChar: return CellContent::Text;
+        case ftSmallint:
+        case ftInteger: return CellContent::Integer;
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD: return CellContent::Float;
+        case ftBoolean: return CellContent::Boolean;
+        default: return CellContent::Other;
+    }
+}
+
+bool HasRecords(const TDataSet& dataSet) {
+    return dataSet.Active() && !dataSet.IsEmpty();
+}
+
+}  // namespace
+
+// The defaults of the messages with a path, which differ a little between the exports.
+struct TdmSingle::ExportWording {
+    const char* FolderFailed;
+    const char* SaveFailed;
+};
+
+// A visible field, with what is looked up once for all of its cells.
+struct TdmSingle::ExportColumn {
+    QString Shown() const {
+        if (Kind == CellContent::Boolean)
+            return Field->AsBoolean() ? "Y" : "N";
+        return ComboDisplayText(Choices, Field->DisplayText());
+    }
+
+    TField* Field;
+    CellContent Kind;
+    QStringList Choices;
+};
+
+QString TdmSingle::ExportText(const char* key, const char* fallback, const QString& path) const {
+    return FormatLeniently(Form().GetLangText("TdmSingle", key, fallback), NativePath(path));
+}
+
+std::optional<QString> TdmSingle::NewExportFile(const ExportWording& wording) const {
+    const QString folder = UserFolder(Form().ClientPath + "c_data\\", Brokers->UserID);
+    if (CreateDir(folder.chopped(1)))
+        return folder + Brokers->ProgramID + '_' + Now().toString("yyyyMMddHHmmss") + ".xls";
+    Form().MessageDlg(ExportText("sCreateDirError", wording.FolderFailed, folder.chopped(1)), mtWarning);
+    return std::nullopt;
+}
+
+bool TdmSingle::AskToOpen(const QString& path) const {
+    return Form().MessageDlg(ExportText("sOpenDoc", "转出文档: \r%s\r\r是否打开文档?", path), mtConfirmation,
+                             {mbYes, mbNo}) == mrYes;
+}
+
+void TdmSingle::WriteRecords(TClientDataSet& dataSet, const HeadWriter& writeHead,
+                             const CellWriter& writeCell) {
+    const ControlsDisabled quiet(&dataSet);
+    const ScopeExit back([&, current = dataSet.Bookmark()] { dataSet.GotoBookmark(current); });
+    const Scoped<TfrmShowStatus> progress(this);
+    progress->ShowProgress(ExportText("sConvertStat", "查询结果转 Excel 文件进度"), 0, dataSet.RecordCount());
+    FetchAllRecords(dataSet);
+    if constexpr (!kEarlierBuild)
+        progress->StatusBar->SetMaxValue(dataSet.RecordCount());
+
+    std::vector<ExportColumn> columns;
+    for (TField* field : dataSet.Fields()) {
+        if (field->Visible()) {
+            writeHead(static_cast<int>(columns.size()), field->DisplayLabel());
+            columns.push_back({field, ContentOf(*field), ComboItems(dataSet, field->FieldName())});
+        }
+    }
+    for (int row = 0; row < dataSet.RecordCount(); ++row) {
+        {
+            // The records are read where they lie: scrolling would have the whole form follow each of them.
+            const RowPeek peek(dataSet, row);
+            for (int index = 0; const ExportColumn& column : columns)
+                writeCell(row + 1, index++, column);
+        }
+        progress->StepProgress();
+    }
+    progress->CloseProgress();
+}
+
+bool TdmSingle::ExportThroughApplication(TClientDataSet& dataSet, const ExportWording& wording,
+                                         const CellWriter& writeCell) {
+    if (!HasRecords(dataSet))
+        return true;
+    TOLEExcel& excel = *OLEExcel1;
+    bool handedOver = false;
+    const ScopeExit quit([&] {
+        if (!handedOver)
+            excel.SetConnected(false);
+    });
+    const auto start = [&] {
+        excel.SetConnected(true);
+        excel.SetVisible(false);
+        excel.NewWorkbook();
+        excel.SetSheetName(Brokers->ProgramID);
+    };
+    if (!Attempt(start)) {
+        Form().MessageDlg(ExportText("sFailedCreateExcell", "创建新的 EXCEL 文件"), mtWarning);
+        return false;
+    }
+
+    try {
+        WriteRecords(
+            dataSet, [&](int column, const QString& label) { excel.WriteText(1, column + 1, label, true); },
+            [&](int row, int index, const ExportColumn& column) {
+                if (!Attempt([&] { writeCell(row + 1, index + 1, column); }))
+                    excel.WriteError(row + 1, index + 1);
+            });
+    } catch (const Exception& error) {
+        Form().MessageDlg(Form().ToUI(error.Message()), mtError);
+        return false;
+    }
+
+    const auto path = NewExportFile(wording);
+    if (!path)
+        return false;
+    if (!Attempt([&] { excel.SaveAs(*path); })) {
+        Form().MessageDlg(ExportText("sSaveAsError", wording.SaveFailed, *path), mtWarning);
+        return false;
+    }
+    handedOver = AskToOpen(*path);
+    if (handedOver)
+        excel.SetVisible(true);
+    return true;
+}
+
+bool TdmSingle::ExportToExcelFormatted(TClientDataSet& dataSet, bool formatted) {
+    TOLEExcel& excel = *OLEExcel1;
+    const auto writeFloat = [&](int row, int index, TField& field) {
+        if (field.EditMask() == PercentFieldEditMask())
+            return excel.WriteText(row, index, field.DisplayText(), true);
+        if (!formatted)
+            return excel.WriteText(row, index, field.AsString(), true);
+        const int decimals = GetGroupDecimals(field.FieldName(), kUngroupedDecimals);
+        excel.Decimals = std::max(decimals, 0);
+        excel.WriteFloat(row, index, field.AsFloat(), decimals >= 0);
+    };
+    const auto writeCell = [&](int row, int index, const ExportColumn& column) {
+        if (column.Kind == CellContent::Integer)
+            excel.WriteInteger(row, index, column.Field->AsInteger(), true);
+        else if (column.Kind == CellContent::Float)
+            writeFloat(row, index, *column.Field);
+        else if (column.Kind != CellContent::Other)
+            excel.WriteText(row, index, column.Shown(), true);
+    };
+    return ExportThroughApplication(dataSet, {"创建目录%s失败!", "保存为----> %s 失败!"}, writeCell);
+}
+
+bool TdmSingle::ExportToExcelText(TClientDataSet& dataSet) {
+    const auto writeCell = [this](int row, int index, const ExportColumn& column) {
+        if (column.Kind != CellContent::Other)
+            OLEExcel1->WriteText(row, index, column.Shown(), true);
+    };
+    return ExportThroughApplication(dataSet, {"创建目录：%s 失败!", "保存为---->  %s 失败!"}, writeCell);
+}
+
+bool TdmSingle::ExportToXls(TClientDataSet& dataSet) {
+    if (!HasRecords(dataSet))
+        return true;
+    const auto path = NewExportFile({"创建目录：%s 失败!"});
+    if (!path)
+        return false;
+    TXLSExport writer(*path);
+    if (!Attempt([&] { writer.CreateStream(); })) {
+        ShowMessage("create file: " + NativePath(*path) + "  failed!");
+        return false;
+    }
+
+    WriteRecords(
+        dataSet,
+        [&](int column, const QString& label) { writer.WriteCell(TXLSExport::ckText, 0, column, label); },
+        [&](int row, int index, const ExportColumn& column) {
+            if (column.Kind == CellContent::Integer || column.Field->DataType() == ftFloat)
+                writer.WriteCell(TXLSExport::ckNumber, row, index, column.Field->AsString());
+            else
+                writer.WriteCell(TXLSExport::ckText, row, index, column.Shown());
+        });
+    writer.StorePage();
+    writer.CloseStream();
+    if (AskToOpen(*path))
+        OpenDocument(*path);
+    return true;
+}
+
+}  // namespace tessor

@@ -1,0 +1,79 @@
+#include "platform/sheet/Sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Errors.h"
+#include "platform/system/CodePage.h"
+
+namespace tessor {
+namespace {
+
+constexpr int kLongestName = 31;
+constexpr int kLongestText = 32767;
+constexpr int kLongestFormat = 255;
+constexpr int kMostFormats = 200;
+constexpr int kPaletteSize = 56;
+constexpr int kNumberWidth = 14;
+
+}  // namespace
+
+int Sheet::TextTable::Intern(const QString& text) {
+    if (const auto known = Numbers.constFind(text); known != Numbers.constEnd())
+        return *known;
+    Texts += text;
+    return *Numbers.insert(text, static_cast<int>(Texts.size()) - 1);
+}
+
+Sheet::Cell& Sheet::At(int row, int column) {
+    if (row < 0 || row >= kMostRows)
+        throw Exception(QString("A sheet holds no more than %1 rows").arg(kMostRows));
+    if (column < 0 || column >= kMostColumns)
+        throw Exception(QString("A sheet holds no more than %1 columns").arg(kMostColumns));
+    if (row >= std::ssize(rows_))
+        rows_.resize(row + 1);
+    if (column >= std::ssize(columnWidths_))
+        columnWidths_.resize(column + 1);
+    if (column >= std::ssize(rows_[row]))
+        rows_[row].resize(columnWidths_.size());
+    return rows_[row][column];
+}
+
+void Sheet::SetName(const QString& name) {
+    const auto forbidden = [](QChar c) { return QStringView(u":\\/?*[]").contains(c); };
+    if (name.isEmpty() || name.size() > kLongestName || std::ranges::any_of(name, forbidden))
+        throw Exception(QString("\"%1\" cannot be the name of a sheet").arg(name));
+    name_ = name;
+}
+
+void Sheet::SetText(int row, int column, const QString& text) {
+    if (text.size() > kLongestText)
+        throw Exception(QString("A cell holds no more than %1 characters").arg(kLongestText));
+    Cell& cell = At(row, column);
+    cell.Holds = text.isEmpty() ? Cell::kBlank : Cell::kText;
+    cell.Text = text.isEmpty() ? 0 : texts_.Intern(text);
+    columnWidths_[column] = std::max(columnWidths_[column], ByteLength(text));
+}
+
+void Sheet::SetNumber(int row, int column, double value) {
+    if (!std::isfinite(value))
+        throw Exception("A cell holds only finite numbers");
+    Cell& cell = At(row, column);
+    cell.Holds = Cell::kNumber;
+    cell.Number = value;
+    columnWidths_[column] = std::max(columnWidths_[column], kNumberWidth);
+}
+
+void Sheet::SetNumberFormat(int row, int column, const QString& format) {
+    if (format.size() > kLongestFormat ||
+        (formats_.Texts.size() >= kMostFormats && !formats_.Numbers.contains(format)))
+        throw Exception(QString("The sheet cannot take the number format \"%1\"").arg(format));
+    At(row, column).Format = format.isEmpty() ? 0 : formats_.Intern(format) + 1;
+}
+
+void Sheet::SetFontColor(int row, int column, int colorIndex) {
+    CheckIndex(colorIndex - 1, kPaletteSize);
+    At(row, column).Color = colorIndex;
+}
+
+}  // namespace tessor

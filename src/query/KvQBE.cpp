@@ -1,0 +1,143 @@
+// The query dialog: set-up and the result.
+#include "query/KvQBE.h"
+
+#include "platform/core/Text.h"
+
+namespace tessor {
+namespace {
+
+constexpr int kUsualRowLimit = 500;
+constexpr int kChineseLabelWidth = 14;
+constexpr int kOtherLabelWidth = 22;
+
+constexpr char kAttachmentColumns[] =
+    "QZRMA.MA002 UserName, ADM.MB002 ProgName, QZR.MB002 CompanyName, ORVN.Status, ORVN.DocName, "
+    "ORVN.DocType, "
+    "ORVN.Description";
+
+}  // namespace
+
+void TQBEForm::FormCreate(QObject* sender) {
+    TKVForm::FormCreate(sender);
+    SetUpGridColumns();
+    moMsgLNG->Lines()->SetText(GetLangText("TQBEForm", "moMsgLngLines", moMsgLNG->Lines()->Text()));
+    for (const FreePage* page : {&header_, &detail_})
+        page->cboField->SetItemHeight(Font()->TextHeight() + (HasChineseInterface() ? 2 : 5));
+}
+
+void TQBEForm::FormShow(QObject* sender) {
+    TKVForm::FormShow(sender);
+    SizeComboDropDowns(header_);
+    SizeComboDropDowns(detail_);
+    // The conversion for the interface has made it a box that takes no typing.
+    if (GetUICodePage() == kBIG5CodePageText)
+        cbTopRow->SetStyle(csDropDown);
+    ExtPageControl1Change(this);
+}
+
+void TQBEForm::FormActivate(QObject*) {
+    if (std::exchange(firstActivation_, false))
+        header_.Memo->SetHeight(header_.Memo->Height() + 10);
+    ExtPageControl1Change(this);
+}
+
+// On the first page Enter serves the grid.
+void TQBEForm::ExtPageControl1Change(QObject*) {
+    BBOK->SetDefault(ExtPageControl1->ActivePageIndex() != kGridPage);
+}
+
+void TQBEForm::Setup(TDataSet* dataSet, const QString& table, const QString& keyFields,
+                     const QString& joinedColumns, bool hideRowLimit) {
+    // Before the lists are filled, since the fields' labels are converted already.
+    if (!std::exchange(textsConverted_, true))
+        KvConverter->ConvertFormBySpec(this, VarArrayOf({""}), true);
+
+    header_.DataSet = dataSet;
+    header_.Table = {table, keyFields, table == "ATTACH" ? kAttachmentColumns : Trim(joinedColumns)};
+    BuildFieldLists();
+    if (Panel2->Visible() == hideRowLimit) {
+        Panel2->SetVisible(!hideRowLimit);
+        SetHeight(Height() + (hideRowLimit ? -Panel2->Height() : Panel2->Height()));
+    }
+    ExtPageControl1->SetActivePageIndex(kGridPage);
+    SetUpSchemeColumns();
+    LoadSchemes();
+    BuildGridFieldInfo();
+    FillKeyRows();
+}
+
+void TQBEForm::BuildFieldLists() {
+    if (!header_.DataSet)
+        return;
+    std::vector<TField*> fields = header_.DataSet->Fields();
+    std::ranges::stable_partition(fields,
+                                  [](const TField* field) { return !IsAuditField(field->FieldName()); });
+
+    QStringList lines;
+    header_.FieldNames.clear();
+    for (const TField* field : fields) {
+        const auto column = header_.Table.ListedColumn(field->FieldName(), field->Visible());
+        if (field->FieldKind() != fkData || !column)
+            continue;
+        lines +=
+            PadRight(field->DisplayLabel(), HasChineseInterface() ? kChineseLabelWidth : kOtherLabelWidth) +
+            '\t' + *column;
+        header_.FieldNames += field->FieldName();
+    }
+    sortLists_.ListBox1->Items()->SetLines(lines);
+    header_.cboField->Items()->SetLines(lines);
+    if (!lines.isEmpty()) {
+        header_.cboField->SetItemIndex(0);
+        ChooseField(header_);
+    }
+}
+
+void TQBEForm::DoCondition() {
+    if (ExtPageControl1->ActivePageIndex() == kGridPage) {
+        result_ = {GridToSQL(GridRows(), syntax_), {}};
+        return;
+    }
+    result_ = {header_.Memo->Text(), SortToSQL(sortLists_.Chosen(), header_.Table)};
+    if (chkBody->Checked()) {
+        result_.Where = WithDetailCondition(Trim(result_.Where), header_.Table, Trim(detail_.Memo->Text()),
+                                            detail_.Table, detailAliasSuffix_, Form().DatabaseName);
+    }
+}
+
+void TQBEForm::BBOKClick(QObject*) {
+    // Leaving the grid ends its edit, which it may refuse.
+    if (Defocus(*sg1))
+        SetModalResult(mrOk);
+}
+
+QueryCondition TQBEForm::GetCondition() {
+    DoCondition();
+    return {KvConverter->FromUI(result_.Where), result_.OrderBy};
+}
+
+std::optional<QueryCondition> TQBEForm::Execute() {
+    if (ShowModal() != mrOk)
+        return std::nullopt;
+    QueryCondition condition = GetCondition();
+    if (IsBlank(condition.OrderBy))
+        condition.OrderBy = header_.Table.KeyFields;
+    return condition;
+}
+
+int TQBEForm::GetTopRow() const {
+    return StrToIntDef(cbTopRow->Text(), kUsualRowLimit);
+}
+
+void TQBEForm::SetTopRow(int rows) {
+    const QString text = QString::number(rows);
+    if (cbTopRow->Items()->IndexOf(text) < 0)
+        cbTopRow->Items()->Insert(0, text);
+    cbTopRow->SetItemIndex(cbTopRow->Items()->IndexOf(text));
+}
+
+void TQBEForm::cbTopRowKeyPress(QObject*, QChar& key) {
+    if (key != kBackspaceChar && !IsDigit(key))
+        key = {};
+}
+
+}  // namespace tessor

@@ -1,0 +1,146 @@
+// The query dialog: the pages on which conditions are added to a free text, and the hints of the sort lists.
+#include "query/KvQBE.h"
+
+#include "platform/core/Text.h"
+#include "platform/ui/Application.h"
+#include "query/FieldInfo.h"
+
+namespace tessor {
+namespace {
+
+// Shows the whole of an item that its list cuts off.
+class TListHint : public THintWindow {
+public:
+    using THintWindow::THintWindow;
+
+protected:
+    void Paint(TCanvas& canvas) override {
+        canvas.Brush.Color = RGB(255, 255, 221);
+        canvas.Pen.Color = clBtnShadow;
+        canvas.Rectangle(ClientRect());
+        canvas.TextOut(8, 2, Caption());
+    }
+};
+
+}  // namespace
+
+const TField* TQBEForm::ChosenField(const FreePage& page) const {
+    return page.DataSet ? page.DataSet->FindField(page.FieldNames.value(page.cboField->ItemIndex()))
+                        : nullptr;
+}
+
+void TQBEForm::ChooseField(FreePage& page) {
+    const TField* field = ChosenField(page);
+    if (!field)
+        return;
+    PrepareValueEditor(page, *field);
+    const TControlType control = page.DataSet->ControlType(field->FieldName());
+    const bool isCheckBox = control.Kind == kCheckBoxControl;
+    if (isCheckBox) {
+        page.ckbValue->SetValueChecked(GetToken(control.Parameter, ";", 1));
+        page.ckbValue->SetValueUnchecked(GetToken(control.Parameter, ";", 2));
+        // An empty box is a value too.
+        page.QBE->SetAsString(page.ckbValue->ValueUnchecked());
+    }
+    page.ckbValue->SetVisible(isCheckBox);
+    page.cboValue->SetVisible(!isCheckBox);
+}
+
+void TQBEForm::PrepareValueEditor(FreePage& page, const TField& field) {
+    TwwDBComboBox& box = *page.cboValue;
+    const DateKind dates = DateKindOf(field, Data());
+    page.QBE->Clear();
+    MakeDateField(*page.QBE, dates, Data());
+    box.OnKeyPress = TakesOnlyNumbers(field.DataType()) ? TKeyPressEvent(this, &TQBEForm::ForFloatKeyPress)
+                                                        : TKeyPressEvent();
+    box.OnExit =
+        dates == DateKind::Date ? TNotifyEvent(this, &TQBEForm::DateFieldDBComboDlgExit) : TNotifyEvent();
+
+    const TControlType control = page.DataSet->ControlType(field.FieldName());
+    const auto* model =
+        control.Kind == kCustomEditControl ? Form().Find<TwwDBComboBox>(control.Parameter) : nullptr;
+    box.SetStyle(model ? model->Style() : csSimple);
+    box.SetMapList(model && model->MapList());
+    box.Items()->SetLines(model ? model->Items()->Lines() : QStringList());
+}
+
+void TQBEForm::ForFloatKeyPress(QObject* sender, QChar& key) {
+    const bool firstPoint = key == '.' && !static_cast<TCustomEdit*>(sender)->Text().contains('.');
+    if (key != kBackspaceChar && key != '-' && !IsDigit(key) && !firstPoint)
+        key = {};
+}
+
+void TQBEForm::DateFieldDBComboDlgExit(QObject* sender) {
+    ClearErasedDate(*static_cast<TCustomDBEdit*>(sender), Data());
+}
+
+void TQBEForm::AddCondition(FreePage& page) {
+    page.QBE->DataSet()->UpdateRecord();
+    const TField* field = ChosenField(page);
+    const QString value = page.QBE->AsString();
+    if (!field || value.isEmpty() || (TakesOnlyNumbers(field->DataType()) && !TryStrToFloat(value))) {
+        ShowError(kValueMissing);
+        FocusIfPossible(page.cboValue);
+        return;
+    }
+    const FreeCondition condition{field->FieldName(), page.cboField->Text().section('\t', 1),
+                                  field->DataType(), std::max(page.CbOperator->ItemIndex(), 0), value};
+    const QString sql = FreeConditionToSQL(condition, page.Table, Form().SqlDialect == kRowLimitDialect);
+    TStrings& lines = *page.Memo->Lines();
+    if (!sql.isEmpty())
+        lines.Add(lines.IsEmpty() ? sql
+                                  : "  " + page.rgLogic->Items()->At(page.rgLogic->ItemIndex()) + ' ' + sql);
+}
+
+void TQBEForm::chkBodyClick(QObject*) {
+    TabSheet3->SetTabVisible(chkBody->Checked());
+    ExtPageControl1->SetActivePageIndex(chkBody->Checked() ? kDetailPage : kFreePage);
+}
+
+void TQBEForm::cboFieldDrawItem(QObject* sender, TCanvas& canvas, int index, const QRect& rect, bool) {
+    canvas.FillRect(rect);
+    canvas.DrawTabbedText(rect.adjusted(3, 0, 0, 0), static_cast<TComboBox*>(sender)->Items()->At(index),
+                          HasChineseInterface() ? 6 : 10);
+}
+
+void TQBEForm::SizeComboDropDowns(const FreePage& page) {
+    const auto size = [](TComboBox& box, int margin) {
+        int widest = 0;
+        for (const QString& item : box.Items()->Lines())
+            widest = std::max(widest, box.Font()->TextWidth(item));
+        box.DropDownWidth =
+            std::max(box.Width(), std::min(widest + margin, box.Parent()->Width() - box.Left() - 5));
+    };
+    size(*page.cboField, 60);
+    size(*page.CbOperator, 5);
+}
+
+void TQBEForm::ListBox1MouseMove(QObject* sender, TShiftState, int x, int y) {
+    TListBox& list = *static_cast<TListBox*>(sender);
+    const int index = list.ItemAtPos({x, y}, true);
+    if (index < 0 || index == hintIndex_)
+        return;
+    HideListHint();
+    hintIndex_ = index;
+
+    const QString item = list.Items()->At(index);
+    const QRect place = list.ItemRect(index);
+    if (list.Font()->TextWidth(item) < place.width())
+        return;
+    const QString text = Trim(QString(item).replace('\t', ' '));
+    QRect area(list.ClientToScreen(place.topLeft()),
+               QSize(std::max(list.Font()->TextWidth(text), place.width()), place.height()));
+    area.moveRight(std::min(area.right(), Screen().DesktopWidth() - 1));
+    listHint_ = Create<TListHint>(&list);
+    listHint_->Font()->Assign(*list.Font());
+    listHint_->ActivateHint(
+        {area.topLeft() - QPoint(1, 1), area.size() + QSize(18, HasEnglishInterface() ? 6 : 2)}, text);
+}
+
+void TQBEForm::HideListHint() {
+    hintIndex_ = -1;
+    if (listHint_)
+        listHint_->Free();
+}
+
+}  // namespace tessor

@@ -1,0 +1,32 @@
+// The texts in which query schemes are stored. Reading never fails: what a text lacks is empty.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "query/QuerySql.h"
+
+namespace tessor {
+
+// A scheme of the condition grid. Rows with neither a field nor a value are not stored.
+struct GridScheme {
+    static GridScheme FromText(QString text);
+    QString Text() const;
+
+    QString RowLimit;
+    std::vector<GridRow> Rows;
+};
+
+// A scheme of the free text and the detail page.
+struct FreeScheme {
+    static FreeScheme FromText(QString text);
+    QString Text() const;
+
+    QString RowLimit;
+    QString Condition;
+    std::vector<SortItem> Sort;
+    bool WithDetail = false;
+    QString DetailCondition;
+};
+
+}  // namespace tessor
