@@ -95,7 +95,7 @@ TEST_F(BrowseGrid, LedgerLinesRunThroughRecordsAndBands) {
     grid.SetColWidth(5, 120);
     Screenshot(*form, "browse-grid");
     const QImage image = Grab(grid);
-    for (const int y : {grid.CellRect(5, 2).y() - 1, PointInRow(2).y(), PointInRow(7).y()}) {
+    for (const int y : {grid.CellRect(5, 2).y() - 1, grid.CellRect(5, 2).y(), PointInRow(7).y()}) {
         QString lines;
         for (int x = grid.CellRect(5, 0).x() + 12; x < grid.CellRect(5, 0).right(); x += 12) {
             const QColor color = image.pixelColor(x, y);

@@ -24,6 +24,8 @@ private:
     void ActiveChanged() override {
         grid_.BuildColumns();
         grid_.FollowDataSet();
+        if (grid_.HasWidget())
+            grid_.ScrollIntoView(grid_.Col(), -1);
     }
     void EditingChanged() override { grid_.Invalidate(); }
     void LayoutChanged(TField*) override { grid_.BuildColumns(); }

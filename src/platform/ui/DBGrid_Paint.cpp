@@ -46,8 +46,7 @@ void TwwDBGrid::PaintRow(TCanvas& canvas, const Span& row, const std::vector<Spa
 }
 
 void TwwDBGrid::DrawCell(TCanvas& canvas, int col, int row, const QRect& rect) {
-    const bool fixed = row < FixedRows() || col < FixedCols();
-    if (fixed)
+    if (row < FixedRows() || col < FixedCols())
         canvas.Brush.Color = TitleColor;
     if (!FieldOfColumn(col))
         DrawIndicator(canvas, rect);
@@ -55,13 +54,13 @@ void TwwDBGrid::DrawCell(TCanvas& canvas, int col, int row, const QRect& rect) {
         DrawTitle(canvas, col, rect);
     else
         DrawRecordCell(canvas, col, rect);
-    DrawCellFrame(canvas, rect, fixed ? kFixedLineColor : kDataLineColor);
     if (col == Col() && row == Row() && Focused() && !options_.testFlag(dgRowSelect))
         canvas.DrawFocusRect(rect);
 }
 
 void TwwDBGrid::DrawIndicator(TCanvas& canvas, const QRect& rect) {
     canvas.FillRect(rect);
+    DrawCellFrame(canvas, rect, kFixedLineColor);
     if (paintedRow_ < FixedRows())
         return;
     QPainter& painter = canvas.Painter();
@@ -87,6 +86,7 @@ void TwwDBGrid::DrawTitle(TCanvas& canvas, int col, const QRect& rect) {
     OnCalcTitleAttributes(this, field->FieldName(), canvas.Font, canvas.Brush, alignment);
     OnCalcTitleImage(this, field, image);
     canvas.FillRect(rect);
+    DrawCellFrame(canvas, rect, kFixedLineColor);
 
     const bool pressed = TitleButtons && dropCol_ < 0 && PressedCell() == TGridCoord{col, 0};
     QRect text = rect.adjusted(kTextMargin, 0, -kTextMargin, 0).translated(pressed ? QPoint(1, 1) : QPoint());
@@ -136,6 +136,7 @@ bool TwwDBGrid::IsChecked(const Column& column) const {
 void TwwDBGrid::DrawDataCell(TCanvas& canvas, const QRect& rect, int index) {
     const TField* field = Field(index);
     canvas.FillRect(rect);
+    DrawCellFrame(canvas, rect, index + IndicatorOffset() < FixedCols() ? kFixedLineColor : kDataLineColor);
     if (!field)
         return;
     if (!columns_[index].CheckValues.isEmpty())
