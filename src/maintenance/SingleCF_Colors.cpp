@@ -186,8 +186,10 @@ void TdmSingle::RefreshRecordColor() {
     if (!form.IsColorManage)
         return;
     Attempt([&] {
-        if (cdsMainColor->Active() && cdsMainColor->RecordCount() < cdsMain->RecordCount())
-            cdsMainColor->GetNextPacket();
+        // An export or a search may have fetched many packets since the last move.
+        while (cdsMainColor->Active() && cdsMainColor->RecordCount() < cdsMain->RecordCount() &&
+               cdsMainColor->GetNextPacket() > 0) {
+        }
         if (!form.ColorManager)
             return;
         form.ColorManager->RestoreControls();

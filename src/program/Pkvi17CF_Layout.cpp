@@ -54,7 +54,7 @@ void TfrmPkvi17::BuildBasicPage() {
     AddDocType("MB002", "单别", nextRow());
     AddDocType("MB003", "凭证单别", nextRow());
 
-    auto* rgMB004 = tbsHead1->Add<TKvDBRadioGroup>("rgMB004", {kLeft, nextRow() - 8, 240, 42});
+    auto* rgMB004 = tbsHead1->Add<TKvDBRadioGroup>("rgMB004", {kLeft, nextRow(), 240, 32});
     rgMB004->Bind(dsMain, "MB048").Columns(2).Items({"逐张", "汇总"}).Values({"1", "2"});
     auto* label = tbsHead1->Add<TDBLabel>("DBLabel3");
     label->SetAutoCaption(false);

@@ -341,12 +341,11 @@ void TRadioGroup::AlignControls() {
     const int count = static_cast<int>(buttons_.size());
     if (count == 0)
         return;
-    const int textHeight = Font()->TextHeight();
     const int perColumn = (count + columns_ - 1) / columns_;
     const int width = (Width() - 10) / columns_;
-    const int room = Height() - textHeight - 5;
+    const int room = Height() - CaptionHeight() - 4;
     const int height = room / perColumn;
-    const int top = textHeight + 1 + room % perColumn / 2;
+    const int top = CaptionHeight() + 2 + room % perColumn / 2;
     for (int i = 0; i < count; ++i)
         buttons_[i]->SetBounds({i / perColumn * width + 8, i % perColumn * height + top, width, height});
 }

@@ -34,6 +34,10 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
     SetSize(185, 105);
 }
 
+int TGroupBox::CaptionHeight() const {
+    return Caption().isEmpty() ? 0 : Font()->TextHeight();
+}
+
 QRect TGroupBox::AlignRect() const {
     return ClientRect().adjusted(2, Font()->TextHeight() + 2, -2, -2);
 }
@@ -54,7 +58,7 @@ void TGroupBox::Paint(TCanvas& canvas) {
     QPainter& painter = canvas.Painter();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(ToQColor(clInactiveBorder));
-    const int frameTop = canvas.TextHeight() / 2;
+    const int frameTop = CaptionHeight() / 2;
     painter.drawRoundedRect(QRectF(ClientRect()).adjusted(0.5, frameTop + 0.5, -0.5, -0.5), kCornerRadius,
                             kCornerRadius);
     if (Caption().isEmpty())

@@ -45,6 +45,7 @@ public:
     explicit TGroupBox(TComponent* owner = nullptr);
 
 protected:
+    int CaptionHeight() const;
     QRect AlignRect() const override;
     void FontChanged() override { Realign(); }
     bool DialogChar(QChar key) override;
