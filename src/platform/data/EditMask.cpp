@@ -124,15 +124,6 @@ int MaskPattern::NextInput(int position) const {
     return -1;
 }
 
-int MaskPattern::PriorInput(int position) const {
-    for (int i = std::min(position, Length()) - 1; i >= 0; --i) {
-        if (!IsLiteral(i)) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 int MaskPattern::Type(QString& shown, int caret, QChar character) const {
     const auto caretAfter = [this](int position) {
         const int next = NextInput(position + 1);

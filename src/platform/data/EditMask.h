@@ -30,9 +30,8 @@ public:
     QString Value(const QString& shown) const;
 
     bool IsLiteral(int position) const;
-    // The first place at or after, or the last before, `position` that takes input; -1 when there is none.
+    // The first place at or after `position` that takes input; -1 when there is none.
     int NextInput(int position) const;
-    int PriorInput(int position) const;
     // Types a character into the shown text at the caret and answers the new caret, or -1 when it does not
     // fit. Typing a literal moves on to the places behind it.
     int Type(QString& shown, int caret, QChar character) const;

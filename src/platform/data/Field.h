@@ -90,7 +90,6 @@ public:
     void SetAsInteger(int value) { SetValue(value); }
     void SetAsFloat(double value) { SetValue(value); }
     void SetAsBoolean(bool value) { SetValue(value); }
-    void SetAsDateTime(TDateTime value) { SetValue(Variant::FromDateTime(value)); }
     void Clear() { SetValue(Variant::Null()); }
     void SetText(const QString& text);
 

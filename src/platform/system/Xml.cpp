@@ -38,10 +38,6 @@ QString DecodeDocument(const QByteArray& bytes) {
 
 }  // namespace
 
-bool XmlNode::IsElement() const {
-    return node_.node().type() == pugi::node_element;
-}
-
 QString XmlNode::Name() const {
     return QString::fromUtf8(IsAttribute() ? node_.attribute().name() : node_.node().name());
 }

@@ -16,7 +16,6 @@ public:
     XmlNode() = default;
 
     explicit operator bool() const { return static_cast<bool>(node_); }
-    bool IsElement() const;
     bool IsAttribute() const { return static_cast<bool>(node_.attribute()); }
 
     QString Name() const;

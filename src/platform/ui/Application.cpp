@@ -113,10 +113,6 @@ void TApplication::Terminate() {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(); });
 }
 
-void TApplication::ProcessMessages() {
-    QCoreApplication::processEvents();
-}
-
 void TApplication::HandleException(const std::exception& error) {
     if (dynamic_cast<const EAbort*>(&error))
         return;

@@ -18,7 +18,6 @@ public:
     // The event loop, until Terminate.
     int Run();
     void Terminate();
-    void ProcessMessages();
 
     // The default handler: nothing for the silent abort; else OnException, or a message box.
     void HandleException(const std::exception& error);

@@ -190,11 +190,6 @@ void TControl::BringToFront() {
     Restack();
 }
 
-void TControl::SendToBack() {
-    zOrder_ = -NextZOrder();
-    Restack();
-}
-
 // Widgets are made in any order; windowed controls lie above the others, and later ones above earlier ones.
 void TControl::Restack() {
     if (!widget_ || !parent_)

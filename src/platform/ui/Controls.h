@@ -159,7 +159,6 @@ public:
     TAnchors Anchors() const { return anchors_; }
     void SetAnchors(TAnchors anchors);
     void BringToFront();
-    void SendToBack();
 
     // The control's own flags, whatever its parents say. A disabled parent keeps all input from its children,
     // but only a control that is itself disabled is greyed.

@@ -210,10 +210,6 @@ QString TwwDBComboBox::GetComboDisplay(const QString& value) const {
     return DisplayOf(IndexOfValue(value));
 }
 
-QString TwwDBComboBox::GetComboValue(const QString& display) const {
-    return CodeOf(static_cast<int>(ChoiceTexts().indexOf(display)));
-}
-
 void TwwDBComboBox::SetValue(const QString& value) {
     const bool changed = std::exchange(value_, value) != value;
     ShowValue();

@@ -111,9 +111,8 @@ public:
     // The first item with that value, or -1. Writing -1 empties a value that is an item's.
     int ItemIndex() const override;
     void SetItemIndex(int index);
-    // Each answers an empty text when no item matches.
+    // Empty when no item matches.
     QString GetComboDisplay(const QString& value) const;
-    QString GetComboValue(const QString& display) const;
 
     void DropDown();
     DropDownList& List() { return list_; }

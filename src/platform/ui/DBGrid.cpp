@@ -266,11 +266,9 @@ bool TwwDBGrid::IsSelected() const {
     return OpenDataSet() && marked_.contains(DataSet()->Bookmark());
 }
 
-void TwwDBGrid::MarkRecord(bool marked) {
+void TwwDBGrid::ToggleRecord() {
     const TBookmark bookmark = OpenDataSet() ? DataSet()->Bookmark() : TBookmark();
-    if (!marked)
-        marked_.erase(bookmark);
-    else if (bookmark != TBookmark())
+    if (marked_.erase(bookmark) == 0 && bookmark != TBookmark())
         marked_.insert(bookmark);
     Invalidate();
 }

@@ -110,9 +110,7 @@ public:
 
     // The marked records. These work whatever the options say; the first four are about the current record.
     bool IsSelected() const;
-    void SelectRecord() { MarkRecord(true); }
-    void UnselectRecord() { MarkRecord(false); }
-    void ToggleRecord() { MarkRecord(!IsSelected()); }
+    void ToggleRecord();
     // Those fetched so far.
     void SelectAll();
     void UnselectAll();
@@ -205,7 +203,6 @@ private:
     void FollowDataSet();
     int CharacterWidth() const;
     int MeasureColumn(const TField& field) const;
-    void MarkRecord(bool marked);
     void MarkRows(int from, int to);
 
     void DrawTitle(TCanvas& canvas, int col, const QRect& rect);

@@ -109,7 +109,6 @@ void TEdit::UpdateLook() {
     line->setReadOnly(ReadOnly() || !typing_);
     line->setAlignment(ToQt(alignment_) | Qt::AlignVCenter);
     line->setFrame(borderStyle_ != bsNone);
-    line->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
     line->setTextMargins(0, 0, ButtonRect().width(), 0);
     line->setContextMenuPolicy(typing_ ? Qt::DefaultContextMenu : Qt::NoContextMenu);
 }
@@ -201,11 +200,6 @@ void TEdit::SetAlignment(TAlignment alignment) {
 
 void TEdit::SetBorderStyle(TBorderStyle style) {
     borderStyle_ = style;
-    UpdateLook();
-}
-
-void TEdit::SetPassword(bool password) {
-    password_ = password;
     UpdateLook();
 }
 

@@ -71,8 +71,6 @@ public:
     void SetAlignment(TAlignment alignment);
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style);
-    // Hides the text behind dots.
-    void SetPassword(bool password);
 
     // The characters that the user may enter; 0 for any number.
     int MaxLength = 0;
@@ -120,7 +118,6 @@ private:
     TBorderStyle borderStyle_ = bsSingle;
     Button button_ = Button::None;
     bool typing_ = true;
-    bool password_ = false;
     bool modified_ = false;
 };
 

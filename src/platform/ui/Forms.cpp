@@ -391,11 +391,6 @@ void TForm::CloseModal() {
         Release();
 }
 
-qintptr SendMessage(TWindowHandle window, int msg, qintptr wParam, QObject* lParam) {
-    TForm* form = TForm::FromHandle(window);
-    return form ? form->Perform(msg, wParam, lParam) : 0;
-}
-
 void UpdateWindow(TWindowHandle window) {
     if (TForm* form = TForm::FromHandle(window); form && form->HasWidget())
         QCoreApplication::sendPostedEvents(form->Widget(), QEvent::UpdateRequest);

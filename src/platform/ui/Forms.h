@@ -197,8 +197,6 @@ private:
     bool released_ = false;
 };
 
-// Perform on the form of that handle; 0 when there is none.
-qintptr SendMessage(TWindowHandle window, int msg, qintptr wParam = 0, QObject* lParam = nullptr);
 // Paints at once what the form of that handle has left to paint.
 void UpdateWindow(TWindowHandle window);
 

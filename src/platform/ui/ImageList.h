@@ -22,7 +22,6 @@ public:
     // Each answers the new picture's number. An SVG text is drawn anew for every size and screen density.
     int AddSvg(const QByteArray& svg);
     int Add(const TBitmap& bitmap);
-    void AddImages(const TImageList& other) { icons_ += other.icons_; }
 
     // Empty for a number that the list lacks.
     QIcon Icon(int index) const { return icons_.value(index); }

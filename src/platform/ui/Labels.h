@@ -76,9 +76,7 @@ class TGauge : public TControl {
 public:
     explicit TGauge(TComponent* owner = nullptr);
 
-    int MinValue() const { return min_; }
     void SetMinValue(int value) { SetState(value, max_, progress_); }
-    int MaxValue() const { return max_; }
     void SetMaxValue(int value) { SetState(min_, value, progress_); }
     // Held between the two limits.
     int Progress() const { return progress_; }
