@@ -156,12 +156,29 @@ void TDLLMTCtrller::CloseForm(bool silent) {
     if (!form_ || form_->IsDestroying())
         return;
     const ScopeExit free([this] {
-        if (form_)
+        if (form_ && form_->HasOpenDialog())
+            AbandonForm();
+        else if (form_)
             form_->Free();
     });
     TCloseAction ignored = caFree;
     if (!silent)
         FormClose(form_, ignored);
+}
+
+// To the shell the form is gone at once, although it lives until the handler under its dialog has returned.
+void TDLLMTCtrller::AbandonForm() {
+    TfrmRadical& form = *form_;
+    form.Abandon();
+    form.Hide();
+    if (shellAccepted_) {
+        form.OnShow = saved_.Show;
+        form.OnHide = saved_.Hide;
+        form.OnClose = saved_.Close;
+        form.OnDestroy = std::exchange(saved_.Destroy, {});
+        FormDestroy(&form);
+    }
+    form_ = nullptr;
 }
 
 qint32 TDLLMTCtrller::GetProgramInfo(Variant& info) {

@@ -33,6 +33,7 @@ private:
     void CreateForm();
     void CheckShellVersion() const;
     void HookForm();
+    void AbandonForm();
 
     // The form's own handlers, which the hooks run first.
     struct Handlers {

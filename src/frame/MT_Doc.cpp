@@ -130,8 +130,15 @@ TComponent* TMT_Doc::TargetOf(TComponent& form, const XmlNode& element) {
 }
 
 void TMT_Doc::ApplyElement(TComponent& component, const XmlNode& element) const {
-    for (const XmlNode& setting : element.ChildElements())
-        SetComponentProp(component, setting.Name(), converter_->ToUI(setting.Text()));
+    for (const XmlNode& setting : element.ChildElements()) {
+        try {
+            SetComponentProp(component, setting.Name(), converter_->ToUI(setting.Text()));
+        } catch (const Exception& error) {
+            throw EConvertError(
+                QString("The form setting %1 of %2 cannot be used: %3")
+                    .arg(setting.Name(), element.Attribute("ID").value_or(""), error.Message()));
+        }
+    }
 }
 
 void TMT_Doc::ApplyToForm(TComponent& form) const {

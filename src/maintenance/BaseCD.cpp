@@ -6,6 +6,7 @@
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 #include "platform/system/CodePage.h"
+#include "platform/ui/Application.h"
 
 namespace tessor {
 namespace {
@@ -170,8 +171,9 @@ void TdmBase::cdsMainBeforePost(TDataSet* dataSet) {
 }
 
 void TdmBase::cdsMainBeforeScroll(TDataSet*) {
+    // A packet that does not come must not pin the cursor to the last record.
     if (FetchOnScroll)
-        FetchNextPacketAtEnd(*cdsMain, *dsMain);
+        Guard([this] { FetchNextPacketAtEnd(*cdsMain, *dsMain); });
 }
 
 void TdmBase::cdsMainAfterScroll(TDataSet* dataSet) {

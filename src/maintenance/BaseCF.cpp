@@ -187,7 +187,8 @@ void TfrmBase::FormCloseQuery(QObject*, bool& canClose) {
 
 void TfrmBase::FormClose(QObject* sender, TCloseAction& action) {
     TfrmRadical::FormClose(sender, action);
-    if (QueryDialog && QueryDialog->Owner() == this)
+    // One that may be at work goes with the form.
+    if (QueryDialog && QueryDialog->Owner() == this && !HasOpenDialog())
         QueryDialog->Free();
 }
 

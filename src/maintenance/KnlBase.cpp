@@ -39,7 +39,7 @@ QString SectionOf(const TDataSet& dataSet, int detailNo) {
 void ApplyFieldView(TField& field, QString view) {
     const auto index = TryStrToInt(FetchToken(view, ";"));
     const auto width = TryStrToInt(FetchToken(view, ";"));
-    if (!index || !width)
+    if (!index || !width || !std::in_range<qint16>(*width))
         return;
     field.SetDisplayWidth(*width);
     if (auto* number = qobject_cast<TNumericField*>(&field); number && !IsBlank(view))

@@ -138,8 +138,10 @@ XmlDocument TLanguageController::LoadDocument() const {
     if (xmlText_.IsEmpty() && fileName_.isEmpty())
         throw LanguageControllerError(Format("Cannot Find File %s!", fileName_));
     XmlDocument document = xmlText_.IsEmpty() ? LangXmlFromFile(fileName_) : LangXmlFromText(xmlText_.Text());
-    if (!document.Root())
-        throw LanguageControllerError(document.ParseError());
+    if (!document.Root()) {
+        const QString place = fileName_.isEmpty() ? QString() : NativePath(fileName_) + ": ";
+        throw LanguageControllerError(place + document.ParseError());
+    }
     return document;
 }
 

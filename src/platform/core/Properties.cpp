@@ -20,6 +20,12 @@ bool IsIntegerType(const QMetaEnum& identifiers) {
     return index >= 0 && QString(scope->classInfo(index).value()).split(',').contains(identifiers.name());
 }
 
+// Values set by name come from files. The arithmetic of layouts would overflow on measures beyond 16 bits.
+bool IsMeasure(const QMetaProperty& property) {
+    return property.metaType().id() == QMetaType::Int &&
+           !QByteArrayList{"Tag", "HelpContext", "MaxLength"}.contains(property.name());
+}
+
 }  // namespace
 
 std::optional<Property> Property::Find(QObject* object, const QString& name) {
@@ -107,7 +113,7 @@ int Property::Ordinal() const {
 
 void Property::SetOrdinal(int value) const {
     const auto writeAs = [&]<class T>(T) {
-        if (!std::in_range<T>(value))
+        if (!std::in_range<T>(value) || (IsMeasure(property_) && !std::in_range<qint16>(value)))
             throw EPropertyError(
                 QString("%1 is out of range for property %2").arg(value).arg(property_.name()));
         Write(static_cast<T>(value));
@@ -115,7 +121,7 @@ void Property::SetOrdinal(int value) const {
     switch (property_.metaType().sizeOf()) {
         case sizeof(quint8): return writeAs(quint8());
         case sizeof(quint16): return writeAs(quint16());
-        default: return Write(value);
+        default: return writeAs(int());
     }
 }
 

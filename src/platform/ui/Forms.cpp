@@ -18,6 +18,9 @@ namespace {
 // The exit code with which a modal result interrupts its form's event loop.
 constexpr int kWakeModalLoop = 0x4D52;
 
+// An abandoned form, from the end of its dialogs until its handler has returned.
+QPointer<TForm> unwinding;
+
 TWindowHandle NextHandle() {
     static TWindowHandle last = 0;
     return ++last;
@@ -323,6 +326,25 @@ void TForm::Release() {
     token->deleteLater();
 }
 
+// A dialog that opened while no window had the keys may be anybody's.
+bool TForm::IsDialogOver(const TForm& form) const {
+    return modal_ && this != &form && (!opener_ || opener_ == &form || opener_->IsDialogOver(form));
+}
+
+bool TForm::HasOpenDialog() const {
+    return std::ranges::any_of(Screen().modalForms_,
+                               [this](const TForm* dialog) { return dialog && dialog->IsDialogOver(*this); });
+}
+
+void TForm::Abandon() {
+    for (TForm* dialog : Screen().modalForms_) {
+        if (dialog && (dialog == this || dialog->IsDialogOver(*this))) {
+            dialog->abandoned_ = this;
+            dialog->SetModalResult(mrCancel);
+        }
+    }
+}
+
 void TForm::SetModalResult(TModalResult result) {
     modalResult_ = result;
     if (modalLoop_ && result != mrNone)
@@ -332,6 +354,8 @@ void TForm::SetModalResult(TModalResult result) {
 TModalResult TForm::ShowModal() {
     if (Visible() || modal_)
         throw Exception("Cannot make a visible window modal");
+    if (unwinding)
+        return mrCancel;
     const QPointer self(this);
     const QPointer<QWidget> previous = QApplication::activeWindow();
     const WaitCursor normalCursor(crDefault);
@@ -340,6 +364,7 @@ TModalResult TForm::ShowModal() {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->hide();
 
+    opener_ = Screen().ActiveForm();
     Screen().modalForms_.push_back(self);
     modal_ = true;
     modalResult_ = mrNone;
@@ -348,7 +373,13 @@ TModalResult TForm::ShowModal() {
         RunModalLoop();
     Screen().modalForms_.pop_back();
 
-    const TModalResult result = self ? modalResult_ : mrCancel;
+    const TModalResult result = self && !abandoned_ ? modalResult_ : mrCancel;
+    if (self && abandoned_) {
+        unwinding = std::exchange(abandoned_, nullptr);
+        // The outermost dialog returns into the form's own handler.
+        if (!opener_ || !opener_->abandoned_)
+            unwinding->Release();
+    }
     if (self) {
         modal_ = false;
         Hide();
@@ -368,14 +399,14 @@ void TForm::RunModalLoop() {
             if (!self)
                 return;
             modalLoop_ = nullptr;
-            if (!woken) {  // the application is ending
+            if (!woken || abandoned_) {  // the application is ending, or the form below
                 modalResult_ = mrCancel;
                 return;
             }
         }
         if (modalResult_ != mrNone && !Guard([this] { CloseModal(); }) && self)
             modalResult_ = mrNone;
-    } while (self && modalResult_ == mrNone);
+    } while (self && modalResult_ == mrNone && !abandoned_);
 }
 
 void TForm::CloseModal() {

@@ -90,6 +90,10 @@ public:
     // Close and Free, once control is back in the event loop.
     void PostClose();
     void Release();
+    // A modal form is open over this one. A handler of this form waits for it, so the form must not be freed.
+    bool HasOpenDialog() const;
+    // Ends those dialogs with mrCancel, and releases the form. Its handler opens no further ones.
+    void Abandon();
 
     void BringToFront();
     // It is the window that the desktop sends keys to.
@@ -163,6 +167,7 @@ private:
     void LayOutWindow();
     void CloseModal();
     void RunModalLoop();
+    bool IsDialogOver(const TForm& form) const;
     void FollowWindow();
     int MenuHeight() const;
 
@@ -187,6 +192,9 @@ private:
     QPointer<QObject> menu_;
     QPointer<QMenuBar> menuBar_;
     QPointer<QWidget> client_;
+    // While this form is modal: the form that was in front before, and the one to release afterwards.
+    QPointer<TForm> opener_;
+    QPointer<TForm> abandoned_;
     QEventLoop* modalLoop_ = nullptr;
     TModalResult modalResult_ = mrNone;
     TWindowState windowState_ = wsNormal;

@@ -1,0 +1,382 @@
+// The server, the program, the database and the folder fail, and nothing is lost.
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDirIterator>
+#include <QThread>
+#include <csignal>
+
+#include "kit/Monkey.h"
+#include "kit/Relay.h"
+#include "platform/core/Scope.h"
+#include "platform/data/Provider.h"
+#include "platform/remote/Wire.h"
+#include "platform/system/Files.h"
+#include "scenarios/Faults.h"
+#include "suite/server/Database.h"
+
+namespace tessor::kit::faults {
+namespace {
+
+class Faults : public testing::Test {
+protected:
+    void TearDown() override { ExpectWholeRecords(suite); }
+
+    QString TypedVoucherType() const { return suite.Find<TEdit>("edMB003").Text(); }
+
+    Suite suite{kEarlierBuild};
+    DialogScript dialogs;
+};
+
+// The server ------------------------------------------------------------------------------------------------
+
+class KilledServer : public Faults {
+protected:
+    // At the next call of that member: before the server hears of it, or when it has done the work.
+    void KillAt(const QString& member, bool afterWork) {
+        const auto server = static_cast<pid_t>(suite.ServerProcessId());
+        relay.SetTap([=, due = false](QByteArray& frame, bool isReply) mutable {
+            due = due || (!isReply && wire::DecodeRequest(frame).Member == member);
+            if (due && isReply == afterWork) {
+                kill(server, SIGKILL);
+                throw Exception("killed");
+            }
+        });
+    }
+
+    void Revive() {
+        suite.Stop();
+        relay.SetTap({});
+        suite.KillServer();
+        const QByteArray settings = ReadFile(suite.Path("WelkorC.ini"));
+        suite.StartServer();
+        WriteFile(suite.Path("WelkorC.ini"), settings);
+    }
+
+    void ExpectToldOfLoss() { EXPECT_THAT(dialogs.TakeTexts(), Contains(Says("application server"))); }
+
+    Relay relay{suite};
+};
+
+TEST_F(KilledServer, DuringAQueryIsReported) {
+    dialogs.AcceptAll();
+    for (const char* member : {"SetTopRow", provider::kOpen, "GetRecCount"}) {
+        SCOPED_TRACE(member);
+        suite.Start();
+        KillAt(member, true);
+        QueryAll(suite, dialogs);
+        ExpectToldOfLoss();
+
+        Press(suite.Form(), Qt::Key_F5);
+        ExpectToldOfLoss();
+        ExpectCleanClose(suite, dialogs);
+        Revive();
+    }
+}
+
+TEST_F(KilledServer, DuringAFetchKeepsTheFetchedRecords) {
+    dialogs.AcceptAll();
+    TForm& form = suite.Start();
+    KillAt(provider::kNextPacket, true);
+    for (int presses = 0; presses < 2; ++presses)
+        Press(form, Qt::Key_E, Qt::ControlModifier);
+    ExpectToldOfLoss();
+
+    Press(form, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(suite.Find<TEdit>("edMB002").Text(), "2401");
+    ExpectCleanClose(suite, dialogs);
+}
+
+TEST_F(KilledServer, DuringASaveLeavesTheTypedValuesOnScreen) {
+    dialogs.AcceptAll();
+    const struct {
+        const char* Member;
+        bool AfterWork;
+        const char* Stored;
+    } kMoments[] = {{"Select", false, "9101|1"},
+                    {provider::kApplyChanges, false, "9101|1"},
+                    {provider::kApplyChanges, true, "9102|2"}};
+    for (const auto& [member, afterWork, stored] : kMoments) {
+        SCOPED_TRACE(testing::Message() << member << ' ' << afterWork);
+        TForm& form = suite.Start();
+        TypeVoucherType(suite);
+        KillAt(member, afterWork);
+        for (int tries = 0; tries < 2; ++tries) {
+            Press(form, Qt::Key_F12);
+            ExpectToldOfLoss();
+            EXPECT_TRUE(IsEditing(suite));
+            EXPECT_EQ(TypedVoucherType(), "9102");
+        }
+
+        dialogs.Answer(mrYes);
+        CloseWindow(form);
+        ASSERT_FALSE(suite.IsClosed());
+        EXPECT_EQ(TypedVoucherType(), "9102");
+        ExpectCleanClose(suite, dialogs);
+        EXPECT_EQ(suite.Setting("2401", "MB003,FLAG"), stored);
+        Revive();
+    }
+}
+
+TEST_F(KilledServer, DuringAnAddOrADeleteChangesNothing) {
+    dialogs.AcceptAll();
+    TypeNewRecord(suite.Start());
+    KillAt(provider::kApplyChanges, false);
+    Press(suite.Form(), Qt::Key_F12);
+    ExpectToldOfLoss();
+    EXPECT_EQ(suite.Find<TEdit>("edMB002").Text(), "2451");
+    EXPECT_EQ(TypedVoucherType(), "9102");
+    ExpectCleanClose(suite, dialogs);
+    Revive();
+
+    suite.Start();
+    KillAt(provider::kApplyChanges, false);
+    Press(suite.Form(), Qt::Key_F8);
+    EXPECT_THAT(dialogs.TakeTexts(), Contains(Says("删除失败")));
+    EXPECT_EQ(suite.Find<TEdit>("edMB002").Text(), "2401");
+    ExpectCleanClose(suite, dialogs);
+    EXPECT_EQ(suite.Query("SELECT count(*) FROM PKVMB"), "50");
+}
+
+// The program -----------------------------------------------------------------------------------------------
+
+TEST(KilledProgram, HasStoredEachRecordWholeOrNotAtAll) {
+    constexpr int kRecords = 60;
+    ForEachSeed(4, [](Dice& dice) {
+        const SampleHome home;
+        QString document = ImportHead("MB019|UDF01");
+        QString types = "INSERT INTO CMSMQ VALUES ('K', '', '24', '')";
+        QStringList whole;
+        for (int record = 0; record < kRecords; ++record) {
+            const QString type = QString("K%1").arg(100 + record);
+            const QString remark = type.repeated(60);
+            types += ", ('" + type + "', '', '24', '')";
+            document += ImportRecord(type, QString(R"(MB019="%1" UDF01="%1")").arg(remark));
+            whole << QString("%1|9102|%2|%2").arg(type, remark);
+        }
+        home.Execute(types);
+        const auto stored = [&] {
+            return home.Rows("SELECT MB002, MB003, MB019, UDF01 FROM PKVMB WHERE MB002 > 'K' ORDER BY MB002");
+        };
+
+        suite::Database watcher(home.DatabasePath());
+        const auto count = [&] { return watcher.SelectValue("SELECT count(*) - 50 FROM PKVMB").ToInt(); };
+        QProcess shell;
+        shell.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        shell.setProcessChannelMode(QProcess::ForwardedChannels);
+        shell.start(
+            ProgramPath("tessor-shell"),
+            QStringList{"--home", home.Path(), "--mode", "13", "--param", document + "</dataimport>"} +
+                (kEarlierBuild ? QStringList{"--earlier"} : QStringList()));
+        const int saves = 1 + dice.Below(kRecords / 2);
+        ASSERT_TRUE(WaitUntil([&] { return count() >= saves; }, 30'000));
+        QThread::usleep(dice.Below(20'000));
+        shell.kill();
+        shell.waitForFinished();
+
+        EXPECT_GE(stored().size(), saves);
+        EXPECT_EQ(stored(), whole.mid(0, stored().size()));
+        ExpectWholeRecords(home);
+        // No lock is left behind.
+        home.Execute("DELETE FROM PKVMB WHERE MB002 > 'K'");
+    });
+}
+
+TEST_F(Faults, ShellMayEndTheProgramUnderItsDialogs) {
+    const auto press = [&](int key) { Press(suite.Form(), key); };
+    const auto inQuery = [](TForm& query) { Click(*query.Find<TControl>("btnInsert")); };
+    const std::pair<const char*, std::function<void()>> kDialogs[] = {
+        {"delete", [&] { press(Qt::Key_F8); }},
+        {"query", [&] { press(Qt::Key_F6); }},
+        {"scheme name", [&] { press(Qt::Key_F6); }},
+        {"lookup", [&] { TypeVoucherType(suite), press(Qt::Key_F2); }},
+        {"refusal", [&] { TypeVoucherType(suite, "9999"), press(Qt::Key_Tab); }},
+        {"close query", [&] { TypeVoucherType(suite), CloseWindow(suite.Form()); }},
+    };
+    for (bool frees = false; const auto& [name, open] : kDialogs) {
+        SCOPED_TRACE(name);
+        suite.Start();
+        suite.Notifications.clear();
+        frees = !frees;
+        if (QString(name) == "scheme name")
+            dialogs.Run(inQuery);
+        dialogs.Run([&](TForm&) {
+            suite.Controller().CloseForm(false);
+            EXPECT_TRUE(suite.IsClosed());
+            EXPECT_THAT(suite.Notifications, ElementsAre(ncFormClosed, ncFormHidden, ncFormDestroyed));
+            if (frees)
+                suite.Stop();
+        });
+        open();
+        EXPECT_THAT(Screen().Forms(), IsEmpty());
+        EXPECT_EQ(suite.Notifications.size(), 3u);
+        EXPECT_EQ(suite.Setting("2401", "MB003,FLAG"), "9101|1");
+    }
+}
+
+// Other users -----------------------------------------------------------------------------------------------
+
+class TwoUsers : public Faults {
+protected:
+    TwoUsers() {
+        suite.Options.Call.Text = "PKVMB.MB002='2441'";
+        suite.Start();
+        // The clerk's own record, in a window of the clerk's.
+        clerk = &suite.Shell().NewController();
+        Variant params = suite.Shell().InitParams();
+        params.Put(0, "CLERK");
+        clerk->Open(params);
+        clerk->SetParam(VarArrayOf({Variant(), suite.Options.Call.Text}));
+        ShowForm(ClerkForm());
+    }
+
+    TForm& ClerkForm() const { return *TForm::FromHandle(clerk->GetHandle()); }
+
+    void ClerkSaves() {
+        Press(ClerkForm(), Qt::Key_F7);
+        Fill(*ClerkForm().Find<TEdit>("edMB003"), "9102");
+        Press(ClerkForm(), Qt::Key_F12);
+    }
+
+    void ClerkDeletes() {
+        dialogs.Answer();
+        Press(ClerkForm(), Qt::Key_F8);
+        dialogs.TakeTexts();
+    }
+
+    void ExpectSaveRefused(const QString& reason) {
+        dialogs.Answer().Answer();
+        Press(suite.Form(), Qt::Key_F12);
+        EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(Says(reason), Says("保存失败")));
+        EXPECT_TRUE(IsEditing(suite));
+        EXPECT_EQ(TypedVoucherType(), "9102");
+    }
+
+    void ExpectDeleteRefused(const QString& reason) {
+        dialogs.Answer().Answer().Answer();
+        Press(suite.Form(), Qt::Key_F8);
+        EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(testing::_, Says(reason), Says("删除失败")));
+    }
+
+    TDLLBaseController* clerk;
+};
+
+TEST_F(TwoUsers, LaterSaveAndDeleteDoNotOverwriteASave) {
+    TypeVoucherType(suite);
+    ClerkSaves();
+    for (int tries = 0; tries < 2; ++tries)
+        ExpectSaveRefused("其他用户更改");
+    dialogs.Answer();
+    Press(suite.Form(), Qt::Key_Escape);
+    dialogs.TakeTexts();
+    ExpectDeleteRefused("其他用户更改");
+    EXPECT_EQ(suite.Setting("2441", "MB003,MODIFIER,FLAG"), "9102|CLERK|2");
+
+    QueryAll(suite, dialogs);
+    suite.Find<TClientDataSet>("cdsMain").GetNextPacket();
+    ASSERT_TRUE(suite.Find<TDataSet>("cdsMain").Locate("MB002", "2441"));
+    TypeVoucherType(suite, "9101");
+    Press(suite.Form(), Qt::Key_F12);
+    EXPECT_EQ(suite.Setting("2441", "MB003,MODIFIER,FLAG"), "9101|ADMIN|3");
+}
+
+TEST_F(TwoUsers, LaterSaveDoesNotBringADeletedRecordBack) {
+    ClerkDeletes();
+    ExpectDeleteRefused("其他用户删除");
+    TypeVoucherType(suite);
+    ExpectSaveRefused("其他用户删除");
+    ExpectCleanClose(suite, dialogs);
+    EXPECT_EQ(suite.Setting("2441", "FLAG"), "");
+}
+
+TEST_F(TwoUsers, LaterAddOfTheSameTypeIsCorrectedAndSaved) {
+    TypeNewRecord(suite.Form());
+    TypeNewRecord(ClerkForm());
+    Press(ClerkForm(), Qt::Key_F12);
+    ExpectSaveRefused("已经存在");
+    Fill(suite.Find<TEdit>("edMB002"), "2452");
+    Press(suite.Form(), Qt::Key_F12);
+    EXPECT_EQ(suite.Query("SELECT MB002, CREATOR FROM PKVMB WHERE MB002 > '2450'"), "2451|CLERK;2452|ADMIN");
+}
+
+TEST_F(Faults, LockedDatabaseIsReadAndTakesTheSaveLater) {
+    suite::Database other(suite.DatabasePath());
+    other.RunScript("BEGIN EXCLUSIVE");
+    TForm& form = suite.Start();
+    TypeVoucherType(suite);
+    dialogs.Answer().Answer();
+    Press(form, Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(Says("锁定"), Says("保存失败")));
+    EXPECT_EQ(TypedVoucherType(), "9102");
+
+    other.RunScript("ROLLBACK");
+    Press(form, Qt::Key_F12);
+    EXPECT_EQ(suite.Setting("2401", "MB003"), "9102");
+}
+
+// The folder ------------------------------------------------------------------------------------------------
+
+// Until the scope ends nothing in the folder can be written, by root either, but the files that match.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder, const QString& spared = "none") : paths_{folder} {
+        for (QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot,
+                                  QDirIterator::Subdirectories);
+             entries.hasNext();) {
+            if (!entries.next().contains(spared))
+                paths_ << entries.filePath();
+        }
+        SetWritable(false);
+    }
+    Q_DISABLE_COPY_MOVE(ReadOnlyFolder)
+    ~ReadOnlyFolder() { SetWritable(true); }
+
+private:
+    void SetWritable(bool writable) const {
+        for (const QString& path : paths_)
+            QFile::setPermissions(
+                path, QFile::ReadOwner | QFile::ExeOwner | (writable ? QFile::WriteOwner : QFile::ReadOwner));
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct powers[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, powers), 0);
+        powers[0].effective = powers[0].permitted & ~(writable ? 0u : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+        ASSERT_EQ(syscall(SYS_capset, &header, powers), 0);
+    }
+
+    QStringList paths_;
+};
+
+TEST_F(Faults, ReadOnlyInstallationSaysWhyItCannotStart) {
+    const ReadOnlyFolder readOnly(suite.Path());
+    EXPECT_THAT(ErrorOf([&] { suite.Start(); }), testing::AllOf(Says(suite.Path()), Says("readonly")));
+}
+
+TEST_F(Faults, ReadOnlyFolderWithAWritableDatabaseRefusesOnlyFiles) {
+    const NoDesktop noDesktop;
+    // As a server would, it keeps the database's log files in being.
+    suite::Database server(suite.DatabasePath());
+    server.SelectValue("SELECT count(*) FROM PKVMB");
+    const ReadOnlyFolder readOnly(suite.Path(), ".sqlite");
+
+    suite.Start();
+    dialogs.AcceptAll();
+    for (const char* command : {"NG", "miTable2Excel", "miTable2Excel2"}) {
+        ClickMenu(suite.Find<TMenuItem>(command));
+        EXPECT_THAT(dialogs.TakeTexts(), Contains(Says(suite.Path()))) << command;
+    }
+
+    // A refusal is logged, or would be.
+    TypeVoucherType(suite);
+    suite.Execute("UPDATE PKVMB SET FLAG = 2 WHERE MB002 = '2401'");
+    Press(suite.Form(), Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(Says("其他用户更改"), Says("保存失败")));
+    suite.Execute("UPDATE PKVMB SET FLAG = 1 WHERE MB002 = '2401'");
+    Press(suite.Form(), Qt::Key_F12);
+    EXPECT_EQ(suite.Setting("2401", "MB003"), "9102");
+    ExpectCleanClose(suite, dialogs);
+}
+
+}  // namespace
+}  // namespace tessor::kit::faults
