@@ -75,6 +75,11 @@ void TdmRadical::OpenConnection(TSocketConnection& connection) {
 }
 
 bool TdmRadical::Connect() {
+    // What was opened over an earlier connection cannot fetch over the new one.
+    for (TClientDataSet* dataSet : ComponentsOf<TClientDataSet>()) {
+        if (dataSet->RemoteServer == MIDAS)
+            dataSet->Close();
+    }
     const TWelkorIniC settings;
     const bool listed = settings.ErrorCode.isEmpty() && settings.Servers.IsArray();
     MIDAS->Address = listed ? settings.Servers.At(0, 0).ToText() : QString();
@@ -114,6 +119,8 @@ bool TdmRadical::ApplyUpdates(TClientDataSet& dataSet) {
 }
 
 void TdmRadical::ReloadSavedConditions() {
+    if (!AppServer.IsObject())
+        return;
     AppServer.Call("LoadTable", VarArrayOf({Brokers->UserID, Brokers->ProgramID}));
     cdsSaveCondition->Close();
     cdsSaveCondition->Open();

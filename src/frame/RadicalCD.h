@@ -145,7 +145,7 @@ public:
     bool ConnectFlag = true;
     QString ServerDate;  // YYYYMMDD
     Variant AppServer;
-    TBrokers* Brokers = nullptr;  // the form's, handed over before Connect
+    TBrokers* Brokers = nullptr;  // the form's
 
 protected:
     virtual void DataModuleCreate(QObject*) {}

@@ -35,6 +35,9 @@ TfrmRadical::TfrmRadical(TComponent* owner) : TKVForm(owner) {
 
 void TfrmRadical::FormCreate(QObject* sender) {
     TKVForm::FormCreate(sender);
+    // A form whose start has failed is still shown once, and its data module is asked then.
+    if (DataModule)
+        DataModule->Brokers = Brokers;
     if (!IsHosted())
         StartStandAlone();
     Application().HintPause = kHintPause;
@@ -114,7 +117,6 @@ void TfrmRadical::InitData() {
     DateSeparator = Brokers->GetSysParam("SYS002");
     if (!DataModule)
         return;
-    DataModule->Brokers = Brokers;
     if (!DataModule->Connect()) {
         RightSet = TRightSet::None();
         return;

@@ -69,6 +69,7 @@ bool TfrmSingle::SendRecord() {
     // Whatever keeps the record from being stored, the user can go on with it.
     const ScopeExit resume([&] {
         if (!stored && main.State() == dsBrowse && !main.IsEmpty()) {
+            const ScopedValue stampedAlready(main.AfterEdit, {});
             main.Edit();
             UpdateControlStates();
         }

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "kit/SampleHome.h"
+#include "kit/Suite.h"
+#include "kit/Ui.h"
+#include "platform/system/Files.h"
+#include "suite/shell/Calculator.h"
+
+namespace tessor::kit {
+namespace {
+
+class CommandLine : public testing::Test {
+protected:
+    // The status, and what was written to the error stream.
+    std::pair<int, QString> Run(const QStringList& arguments) const {
+        QProcess shell;
+        shell.start(ProgramPath("tessor-shell"), QStringList{"--home", home.Path()} + arguments);
+        EXPECT_TRUE(shell.waitForFinished(60'000));
+        EXPECT_EQ(shell.exitStatus(), QProcess::NormalExit);
+        const QStringList lines = QString::fromUtf8(shell.readAllStandardError()).split('\n');
+        return {shell.exitCode(), lines.filter("tessor-shell: ").join('\n')};
+    }
+    void ExpectRefusal(const QStringList& arguments, const QString& mention) const {
+        const auto [status, message] = Run(arguments);
+        EXPECT_EQ(status, 1) << mention.toStdString();
+        EXPECT_THAT(message.toStdString(), testing::HasSubstr(mention.toStdString()));
+        EXPECT_FALSE(message.contains('\n'));
+    }
+
+    SampleHome home;
+};
+
+TEST_F(CommandLine, EachFailureGivesOneMessageAndAStatus) {
+    ExpectRefusal({"--colour"}, "colour");
+    ExpectRefusal({"--language", "fra"}, "fra");
+    ExpectRefusal({"--mode", "add"}, "--mode");
+    ExpectRefusal({"--param", "@/no/such/file"}, "/no/such/file");
+    ExpectRefusal({"--user", "NOBODY"}, "NOBODY");
+
+    home.Execute("DROP TABLE PKVMB");
+    ExpectRefusal({}, "PKVMB");
+    home.StartServer();
+    home.KillServer();
+    ExpectRefusal({}, SampleHome::kServerAddress);
+    WriteFile(home.Path("registry.ini"), "");
+    ExpectRefusal({}, "registry.ini");
+}
+
+TEST_F(CommandLine, MakesANewInstallationAndEndsWellWhenItsWindowCloses) {
+    WriteFile(home.Path("nothing.xml"), "<dataimport/>");
+    const QString fresh = home.Path("fresh/home");
+    EXPECT_EQ(Run({"--home", fresh, "--language", "eng", "--mode", "13", "--param",
+                   '@' + home.Path("nothing.xml")}),
+              std::pair(0, QString()));
+    EXPECT_TRUE(ReadFile(fresh + "/WelkorC.ini").contains("UICodePage=437"));
+}
+
+TEST(Calculator, ComputesOrSaysThatItCannot) {
+    for (const auto& [text, value] : {std::pair{"1,000 + 2*3", 1006.0}, {"-(1-4)/2-1", 0.5}, {"8/4/2", 1.0}})
+        EXPECT_EQ(suite::Evaluate(text), value) << text;
+    for (const char* text : {"1/0", "(1", "1+", "1..2", "x"})
+        EXPECT_FALSE(suite::Evaluate(text)) << text;
+
+    Suite suite;
+    DialogScript dialogs;
+    dialogs.Expect<suite::TCalculator>([](suite::TCalculator& window) {
+        Type(window, "*=");
+        EXPECT_NE(window.lblError->Caption(), "");
+        Type(window, "4");
+        Press(window, Qt::Key_Return);
+    });
+    dialogs.Run([](TForm& window) { Press(window, Qt::Key_Escape); });
+    const Variant lookups = suite.Manager().Get("Com_Zavlo");
+    EXPECT_EQ(lookups.Call("GetCalcValue", "2.5", 0).ToText(), "10");
+    EXPECT_EQ(lookups.Call("GetCalcValue", "2.5", 0).ToText(), "");
+}
+
+}  // namespace
+}  // namespace tessor::kit
