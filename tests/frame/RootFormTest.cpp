@@ -3,6 +3,7 @@
 #include "kit/Program.h"
 #include "platform/core/Scope.h"
 #include "platform/system/Host.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Buttons.h"
 #include "suite/components/PickList.h"
 #include "suite/shell/LookupCombo.h"
@@ -165,6 +166,36 @@ TEST_F(RootForm, TheLookupComboLearnsTheLookupAndHandsBackItsChoice) {
     Click(*combo->Button());
     EXPECT_EQ(combo->Text() + data.cdsMain->FieldByName("MB003C")->AsString(), "9102转账凭证");
     EXPECT_FALSE(form->IsExchanging());
+}
+
+TEST_F(RootForm, ThePickListFitsItsRowsAndAnswersTheChosenCell) {
+    Show();
+    dialogs.Run([](TForm& list) {
+        Press(list, Qt::Key_Right);
+        Press(list, Qt::Key_Return);
+    });
+    EXPECT_EQ(form->ShowArrayDialog("code", " text "), "text");
+
+    const Variant many = VarArrayOfTexts(QStringList(60, QString(20, 'W')));
+    dialogs.Run([](TForm& list) {
+        EXPECT_EQ(list.Height(), Screen().Height() - 50);
+        const auto &ok = *list.Find<TControl>("btnOK"), &cancel = *list.Find<TControl>("btnCancel");
+        EXPECT_NEAR(ok.Left(), list.Width() - cancel.Left() - cancel.Width(), 2);
+        Press(list, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(form->ShowArrayDialog(many, many));
+
+    const std::size_t owned = form->Components().size();
+    EXPECT_THROW(form->ShowArrayDialog(many, "too few"), Exception);
+    EXPECT_EQ(form->Components().size(), owned);
+}
+
+TEST_F(RootForm, ShowsItsLibrarysPropertiesForExactlyCtrlAltV) {
+    Show();
+    form->SetModulePath(suite::BuiltLibraryPath(false));
+    Press(*form, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    dialogs.Run([](TForm& properties) { CloseWindow(properties); });
+    Press(*form, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
 }
 
 using Broker = Program;

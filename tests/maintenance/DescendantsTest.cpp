@@ -112,6 +112,35 @@ TEST_F(Descendants, DetailRightsNameTheRecordsThatAreWithheld) {
     EXPECT_TRUE(Log("PKVI17").contains("BaseCD-876(解读"));
 }
 
+TEST_F(Descendants, ARecordWithWithheldDetailsCannotBeChanged) {
+    AddServerData("H11_KEY=ITEM");
+    Initialize();
+    // The sample's table has no details, so the records live in memory here.
+    data.cdsMain->Close();
+    data.cdsMain->RemoteServer = nullptr;
+    data.cdsMain->ProviderName.clear();
+    TClientDataSet& details = AddDataSet("cdsHead1");
+    TField* item = details.AddField<TStringField>("ITEM", 1);
+    details.SetDataSetField(data.cdsMain->AddField<TDataSetField>("DETAILS"));
+    data.cdsMain->Open();
+    data.OpenNestedDataSets();
+    data.cdsMain->Append();
+    Write("2451");
+    data.cdsMain->Post();
+    for (const char* text : {"a", "b", "c"}) {
+        details.Append();
+        item->SetAsString(text);
+        details.Post();
+    }
+    dialogs.Answer().Answer();
+    server->Answer("GetBaseLimitedRecs", VarArrayOf({0, Variant()}));
+    EXPECT_FALSE(form->EditRecord());
+    server->Answer("GetBaseLimitedRecs", VarArrayOf({1, VarArrayOf({"b"})}));
+    EXPECT_FALSE(data.CanModifyRecord());
+    EXPECT_EQ(dialogs.TakeTexts(),
+              (QStringList{suite.Message("E200570"), suite.Message("E200571", "\r\n\r\na\r\nc")}));
+}
+
 TEST_F(Descendants, StoredTextsHaveTheDisplayTextOfTheirComboBox) {
     Initialize();
     for (const auto& [stored, shown] : {std::pair{"2", "2.分录设置"}, {"", ""}, {"9", "9"}})

@@ -54,6 +54,7 @@ TEST_F(Kernel, SavesAndDeletesReachIntoDetailRecords) {
     CascadeDelete(data, true, true);  // it has no details
     EXPECT_EQ(heard, 0);
     EXPECT_TRUE(data->IsEmpty() && data->AfterScroll);
+    data->AfterScroll = details->BeforeDelete = {};
 }
 
 class GridViews : public Program {

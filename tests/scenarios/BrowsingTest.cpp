@@ -35,7 +35,7 @@ TEST_F(Browsing, PagesPastTheFirstPacket) {
     for (int i = 0; i < 12; ++i)
         Key(Qt::Key_PageDown);
     EXPECT_EQ(Counter(), "130/130");
-    Key(Qt::Key_Return);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(Page(), "tbsHead1");
     EXPECT_EQ(Text("edMB002"), "A04F");
 }
@@ -226,6 +226,8 @@ TEST_F(UserRights, AUserIdNeverLeadsOutOfTheViewFolder) {
 using OpenModes = Desk;
 
 TEST_F(OpenModes, StartTheirActionOnlyWithItsRight) {
+    constexpr char kImport[] =
+        R"(<dataimport headfields="MB002"><r><head><row MB002="2451"/></head></r></dataimport>)";
     const struct {
         const char* User;
         int Mode;
@@ -239,7 +241,7 @@ TEST_F(OpenModes, StartTheirActionOnlyWithItsRight) {
     for (const auto& start : starts) {
         SCOPED_TRACE(std::string(start.User) + ' ' + std::to_string(start.Mode));
         suite.Options.User = start.User;
-        suite.Options.Call.Mode = start.Mode;
+        suite.Options.Call = {start.Mode, start.Mode == 13 ? kImport : ""};
         suite.Restart();
         EXPECT_EQ(Mode(), start.Shown);
         EXPECT_EQ(Focus(), start.Focus);

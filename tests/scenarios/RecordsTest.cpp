@@ -239,6 +239,20 @@ TEST_F(Records, AnAddThatCannotOpenTheDataStaysInBrowseMode) {
     EXPECT_EQ(Focus(), "edMB002");
 }
 
+TEST_F(Records, GivingUpARefusedChangeBringsTheStoredRecordBack) {
+    suite.Start();
+    Key(Qt::Key_F7);
+    Enter("9102");
+    suite.Execute("UPDATE PKVMB SET FLAG = 7");
+    dialogs.Answer();
+    Asks(Qt::Key_F12);
+    // After a failed save the change is dropped whatever the answer.
+    Asks(Qt::Key_Escape, mrCancel);
+    EXPECT_EQ(Mode(), "浏览");
+    EXPECT_EQ(Value("MB003,MB003C"), "9101|记账凭证");
+    EXPECT_EQ(Data().ChangeCount(), 0);
+}
+
 TEST_F(Records, TravelOverASocketToo) {
     suite.StartServer();
     suite.Start();

@@ -415,7 +415,9 @@ void TControl::InitStyleOption(QStyleOption& option) {
 }
 
 TColor TControl::TextColor() const {
-    return enabled_ ? font_.Color() : clGrayText;
+    // Grey cannot be read on a strong colour, such as that of a key field.
+    constexpr int kLightGround = 192;
+    return enabled_ || qGray(ToQColor(color_).rgb()) < kLightGround ? font_.Color() : clGrayText;
 }
 
 bool TControl::IsHot() const {
