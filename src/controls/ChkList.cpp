@@ -77,7 +77,11 @@ void TFCheckListBox::DrawItem(TCanvas& canvas, int index, const QRect& rect, boo
         DrawMark(canvas, MarkBox(rect), Checked(index), selected);
         left += boxSize_;
     }
-    canvas.TextOut(left, rect.y() + (rect.height() - canvas.TextHeight()) / 2, Items()->At(index));
+    DrawItemText(canvas, rect.adjusted(left - rect.x(), 0, 0, 0), Items()->At(index));
+}
+
+void TFCheckListBox::DrawItemText(TCanvas& canvas, const QRect& rect, const QString& text) {
+    canvas.TextOut(rect.x(), rect.y() + (rect.height() - canvas.TextHeight()) / 2, text);
 }
 
 void TFCheckListBox::KeyDown(int& key, TShiftState shift) {

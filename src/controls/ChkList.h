@@ -35,6 +35,8 @@ public:
 
 protected:
     void DrawItem(TCanvas& canvas, int index, const QRect& rect, bool selected) override;
+    // In what the mark leaves of the item.
+    virtual void DrawItemText(TCanvas& canvas, const QRect& rect, const QString& text);
     void KeyDown(int& key, TShiftState shift) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 

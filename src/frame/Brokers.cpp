@@ -147,7 +147,7 @@ int TBrokers::ShowMsg(MessageCode message, const std::vector<Variant>& args, boo
         text += "    ";
     text = FormatLeniently(text + ' ', args);
     if (kind == 'T')
-        text += "\r\n" + ToInterface("是否继续?");
+        text += "\r\n" + form_.GetLangText("TfrmRadical", "sContinue", ToInterface("是否继续?"), false);
 
     const DialogStyle style = StyleOf(kind);
     const int answer = ShowMessageDialog(text, style.Type, style.Buttons, defaultButton);

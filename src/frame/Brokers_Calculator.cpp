@@ -10,7 +10,7 @@ QString TBrokers::GetCalcValue(const QString& value) const {
     QString result;
     if (Zavlo.IsObject() &&
         !Attempt([&] { result = Zavlo.Call("GetCalcValue", value, form_.Handle()).ToText(); }))
-        ShowMsg(msg::kError, {form_.ToUI("请更新ZavloC.dll")});
+        ShowMsg(msg::kError, {form_.GetLangText("TfrmRadical", "sUpdateLookups", "请更新ZavloC.dll")});
     return result;
 }
 

@@ -150,8 +150,9 @@ int TBrokers::ExecWork(const QString& program, const Variant& condition, const V
     result = {};
     const int code = Manager.Call("ExecWork", caller, condition, run, 0, ByRef(result)).ToInt();
     if (showErrors && code < 0) {
-        const QString text = ToInterface(ExecWorkErrors().value(-(code + 1)));
-        ShowMsg(msg::kError, {Format(text, ToInterface(GetProgramNameByID(program)))});
+        const QString text = form_.GetLangText("TfrmRadical", "sExecWork" + QString::number(code).mid(1),
+                                               ToInterface(ExecWorkErrors().value(-(code + 1))), false);
+        ShowMsg(msg::kError, {FormatLeniently(text, ToInterface(GetProgramNameByID(program)))});
     }
     return code;
 }

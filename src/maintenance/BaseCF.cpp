@@ -79,7 +79,7 @@ std::optional<QString> TfrmBase::OpenDataSet(TClientDataSet& dataSet, const QStr
 
 void TfrmBase::RequeryRecords() {
     if (DataModule && QueryDialog)
-        OpenDataSet(*Data().cdsMain, QueryDialog->GetWhereText(), QueryDialog->GetSortText());
+        OpenDataSet(*Data().cdsMain, FromUI(QueryDialog->GetWhereText()), QueryDialog->GetSortText());
 }
 
 bool TfrmBase::AddRecord(bool) {

@@ -7,6 +7,7 @@
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "support/LanguageController.h"
 #include "support/LibRTTI.h"
 
 namespace tessor {
@@ -93,7 +94,7 @@ TColorComponents TColorComponents::CreateFromXml(const TComponent& form, const Q
     std::vector<XmlNode> elements;
     const QString path = "//colormanager/" + section + "/component[@enable=\"Y\"]";
     if (!Attempt([&] { elements = LoadXmlText(xml).SelectNodes(path); }))
-        throw Exception("颜色管理xml格式错误");
+        throw Exception(GetLangMsg(dtClient, "TfrmSingle", "sColorXmlError", "颜色管理xml格式错误"));
 
     TColorComponents components;
     for (const XmlNode& element : elements) {

@@ -29,9 +29,6 @@ void TQBEForm::FormShow(QObject* sender) {
     TKVForm::FormShow(sender);
     SizeComboDropDowns(header_);
     SizeComboDropDowns(detail_);
-    // The conversion for the interface has made it a box that takes no typing.
-    if (GetUICodePage() == kBIG5CodePageText)
-        cbTopRow->SetStyle(csDropDown);
     ExtPageControl1Change(this);
 }
 
@@ -51,6 +48,9 @@ void TQBEForm::Setup(TDataSet* dataSet, const QString& table, const QString& key
     // Before the lists are filled, since the fields' labels are converted already.
     if (!std::exchange(textsConverted_, true))
         KvConverter->ConvertFormBySpec(this, VarArrayOf({""}), true);
+    // The conversion has made it a box that holds only its items, but a scheme may bring any row limit.
+    if (GetUICodePage() == kBIG5CodePageText)
+        cbTopRow->SetStyle(csDropDown);
 
     header_.DataSet = dataSet;
     header_.Table = {table, keyFields, table == "ATTACH" ? kAttachmentColumns : Trim(joinedColumns)};

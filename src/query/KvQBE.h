@@ -152,6 +152,7 @@ private:
     void LoadFreeScheme(const FreeScheme& scheme);
     std::optional<Message> FaultOfName(const QString& name) const;
     void RefreshSchemes();
+    void FormKeyDown(QObject*, int& key, TShiftState shift);
     void btnInsertClick(QObject*);
     void btnOpenClick(QObject*);
     void btnDeleteClick(QObject*);

@@ -98,9 +98,14 @@ void TQBEForm::chkBodyClick(QObject*) {
 }
 
 void TQBEForm::cboFieldDrawItem(QObject* sender, TCanvas& canvas, int index, const QRect& rect, bool) {
+    TComboBox& box = *static_cast<TComboBox*>(sender);
+    const QRect area = rect.adjusted(3, 0, 0, 0);
     canvas.FillRect(rect);
-    canvas.DrawTabbedText(rect.adjusted(3, 0, 0, 0), static_cast<TComboBox*>(sender)->Items()->At(index),
-                          HasChineseInterface() ? 6 : 10);
+    // Only the open list has room for the tab stops.
+    if (rect.width() < box.Width())
+        DrawColumnLine(canvas, area, box.Items()->At(index));
+    else
+        canvas.DrawTabbedText(area, box.Items()->At(index), HasChineseInterface() ? 6 : 10);
 }
 
 void TQBEForm::SizeComboDropDowns(const FreePage& page) {

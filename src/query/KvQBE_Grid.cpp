@@ -138,6 +138,7 @@ int TQBEForm::RemoveEmptyRows() {
     for (int row = sg1->RowCount() - 1; row >= kFirstRow; --row) {
         if (sg1->Cell(kFieldColumn, row).isEmpty()) {
             sg1->RemoveRow(row);
+            typedLabel_ = sg1->Cell(kFieldColumn, sg1->Row());
             ++removed;
         }
     }
@@ -162,6 +163,7 @@ void TQBEForm::sg1KeyDown(QObject*, int& key, TShiftState shift) {
     } else if (key == Qt::Key_Delete && shift == Qt::ControlModifier) {
         key = 0;
         sg1->RemoveRow(sg1->Row());
+        typedLabel_ = sg1->Cell(kFieldColumn, sg1->Row());
     } else if (key == Qt::Key_Return && sg1->Col() == kConnectorColumn) {
         sg1->AfterLastCell = CanAddRow() ? lcNewRow : lcFirstCell;
     }

@@ -19,6 +19,26 @@ constexpr const char* kPictures[] = {
     R"(<path d="M2.5 2.5h5v5h-5zM10.5 2.5h5v5h-5zM2.5 10.5h5v5h-5zM10.5 10.5h5v5h-5z" fill="#dcecfb"/>)",
 };
 
+// Enter opens the selected scheme, as a double click does.
+class TSchemeList : public TListView {
+public:
+    using TListView::TListView;
+
+protected:
+    bool WantsKey(int key, TShiftState shift) const override {
+        return Opens(key) || TListView::WantsKey(key, shift);
+    }
+    void KeyDown(int& key, TShiftState shift) override {
+        if (!Opens(key))
+            return TListView::KeyDown(key, shift);
+        key = 0;
+        OnDblClick(this);
+    }
+
+private:
+    bool Opens(int key) const { return key == Qt::Key_Return && Selected() && !Editor(); }
+};
+
 TImageList* AddPictures(TComponent& form, const QString& name, int size) {
     auto* images = form.AddComponent<TImageList>(name);
     images->Width = images->Height = size;
@@ -34,6 +54,7 @@ TQBEForm::TQBEForm(TComponent* owner) : TKVForm(owner) {
     BorderStyle = bsDialog;
     SetClientSize(kDialogSize.width(), kDialogSize.height());
     OnActivate = {this, &TQBEForm::FormActivate};
+    OnKeyDown = {this, &TQBEForm::FormKeyDown};
     OnClose = [this](QObject*, TCloseAction&) { HideListHint(); };
 
     Panel2 = Add<TPanel>("Panel2", {0, 0, kDialogSize.width(), 33}, alTop);
@@ -119,7 +140,7 @@ void TQBEForm::BuildSchemePanel() {
     view->SetStyle(tbsDropDown);
     view->SetDropdownMenu(mnList);
 
-    lstCondition = panel->Add<TListView>("lstCondition", {}, alClient);
+    lstCondition = panel->Add<TSchemeList>("lstCondition", {}, alClient);
     lstCondition->SetSorted(true);
     lstCondition->ColumnClick = false;
     lstCondition->SmallImages = bar->Images;

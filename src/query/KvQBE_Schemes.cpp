@@ -10,6 +10,16 @@
 #include "query/DocuConditionCF.h"
 
 namespace tessor {
+namespace {
+
+// A system without a locale would spell the month out, in English.
+QString ShortDateText(QDate date) {
+    const QLocale locale = QLocale::system();
+    return locale.language() == QLocale::C ? date.toString(Qt::ISODate)
+                                           : locale.toString(date, QLocale::ShortFormat);
+}
+
+}  // namespace
 
 void TQBEForm::SetUpSchemeColumns() {
     lstCondition->Columns()->Clear();
@@ -29,7 +39,7 @@ void TQBEForm::LoadSchemes() {
         storedSchemeNames_ += schemes.FieldByName("NCONDITION")->AsString();
         const QDate saved = QDate::fromString(schemes.FieldByName("CREATE_DATE")->AsString(), "yyyyMMdd");
         TListItem& item = lstCondition->Items()->Add(KvConverter->ToUI(storedSchemeNames_.back()));
-        item.SubItems()->Add(QLocale::system().toString(saved, QLocale::ShortFormat));
+        item.SubItems()->Add(ShortDateText(saved));
     }
 }
 
@@ -71,6 +81,18 @@ bool TQBEForm::SaveScheme(const QString& name, bool replace) {
         saved = Data().AppServer.Call("InsertConTable", scheme).ToTextOrEmpty().isEmpty();
     });
     return saved;
+}
+
+// The tool buttons take no focus, so they answer to their accelerators. That of btnOpen belongs to OK.
+void TQBEForm::FormKeyDown(QObject*, int& key, TShiftState shift) {
+    if (shift != Qt::AltModifier || key < Qt::Key_A || key > Qt::Key_Z)
+        return;
+    for (const char* name : {"btnInsert", "btnDelete"}) {
+        if (auto* button = Find<TToolButton>(name); IsAccel(QChar(key), button->Caption())) {
+            key = 0;
+            return button->OnClick(button);
+        }
+    }
 }
 
 void TQBEForm::btnInsertClick(QObject*) {

@@ -1,5 +1,6 @@
 #include "query/SortLists.h"
 
+#include "platform/core/Text.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Labels.h"
 #include "support/LibVCLs.h"
@@ -14,7 +15,26 @@ constexpr int kItemHeight = 20;
 constexpr int kNoMarks = 0;
 constexpr int kArrowMarks = 4;
 
+class TColumnList : public TFCheckListBox {
+public:
+    using TFCheckListBox::TFCheckListBox;
+
+protected:
+    void DrawItemText(TCanvas& canvas, const QRect& rect, const QString& text) override {
+        DrawColumnLine(canvas, rect, text);
+    }
+};
+
 }  // namespace
+
+void DrawColumnLine(TCanvas& canvas, const QRect& rect, const QString& line) {
+    constexpr int kLine = Qt::AlignVCenter | Qt::TextSingleLine;
+    const QString label = TrimRight(line.section('\t', 0, 0));
+    const QString column = line.section('\t', 1) + ' ';
+    canvas.DrawText(rect, label, kLine);
+    if (canvas.TextWidth(label + ' ' + column) <= rect.width())
+        canvas.DrawText(rect.adjusted(0, 0, -2, 0), TrimRight(column), kLine | Qt::AlignRight);
+}
 
 void SortLists::Build(TWinControl& page, const QRect& area) {
     page.Add<TLabel>("Label1", {area.topLeft(), QSize()})->SetCaption("设置排序字段");
@@ -22,7 +42,7 @@ void SortLists::Build(TWinControl& page, const QRect& area) {
     const QSize listSize((area.width() - kButtonSize) / 2 - kGap, area.height() - kLabelHeight);
     const int top = area.top() + kLabelHeight;
     const auto addList = [&](const QString& name, int left, int marks, TNotifyEvent onDblClick) {
-        auto* list = page.Add<TFCheckListBox>(name, {QPoint(left, top), listSize});
+        auto* list = page.Add<TColumnList>(name, {QPoint(left, top), listSize});
         list->Font()->SetName("新宋体");
         list->Font()->SetHeight(-13);
         list->SetItemHeight(kItemHeight);

@@ -9,6 +9,9 @@
 
 namespace tessor {
 
+// Draws a label, a tab and a column where room is short: the column at the right edge, or not at all.
+void DrawColumnLine(TCanvas& canvas, const QRect& rect, const QString& line);
+
 class SortLists {
 public:
     // Adds Label1, ListBox1, ListBox2, SpeedButton1 and SpeedButton2 to that part of the page.

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/core/Scope.h"
+#include "platform/ui/Buttons.h"
+#include "support/LibStrs.h"
 #include "support/TranslatorU.h"
 #include "support/WelkorINI.h"
 
@@ -90,6 +92,10 @@ int TCodeConverter::MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgBut
         if (form->WindowState() == wsMinimized)
             form->SetWindowState(wsNormal);
         box->SetCaption(form->Caption());
+    }
+    if (uiCodePage_ == kGBCodePageText || uiCodePage_ == kBIG5CodePageText) {
+        for (TButton* button : box->Buttons())
+            button->SetCaption(ToUI(DlgButtonCaption(button->Name())));
     }
     SetFontCharset(uiConvertMode_, box->Font());
     return box->ShowModal();

@@ -1,5 +1,6 @@
 #include "platform/ui/ListBox.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include "platform/core/Scope.h"
@@ -155,6 +156,10 @@ void TListBox::DefaultKey(QEvent* event) {
     const int before = itemIndex_;
     TWinControl::DefaultKey(event);
     ReadSelection();
+    // Qt selects nothing when a key leads to the row that it made current on taking the focus.
+    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    if (selected_.isEmpty() && key >= Qt::Key_Home && key <= Qt::Key_PageDown)
+        SetItemIndex(ExistingWidget<ItemListWidget>()->currentRow());
     if (itemIndex_ != before)
         Click();
 }

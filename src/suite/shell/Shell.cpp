@@ -25,8 +25,16 @@ constexpr int kEarlierVersion = 7000;
 
 void SetInterfaceLanguage(const QString& home, Language language) {
     TIniFile settings(ClientSettingsPath(home));
-    if (settings.ReadInteger("CodePage", "UICodePage", 0) == CodePageOf(language))
+    const int former = settings.ReadInteger("CodePage", "UICodePage", 0);
+    if (former == CodePageOf(language))
         return;
+    // Window titles follow the system's code page, so a Traditional interface needs a Traditional system.
+    if (const bool traditional = language == Language::Traditional; traditional || former == kCodePageBIG5) {
+        TIniFile registry(RegistryPath(home));
+        registry.WriteString("System", "CodePage",
+                             QString::number(traditional ? kCodePageBIG5 : kCodePageGB));
+        registry.Save();
+    }
     settings.WriteString("CodePage", "UICodePage", QString::number(CodePageOf(language)));
     settings.Save();
 }
@@ -41,9 +49,9 @@ ShellOptions EnterInstallation(ShellOptions options) {
                 "The installation in %1 cannot be read: registry.ini is unreadable, or has no ClientPath.")
                 .arg(options.Home));
     }
-    SetRegistryFile(RegistryPath(options.Home));
     if (options.InterfaceLanguage)
         SetInterfaceLanguage(options.Home, *options.InterfaceLanguage);
+    SetRegistryFile(RegistryPath(options.Home));
     return options;
 }
 

@@ -1,0 +1,215 @@
+#include "QueryFixture.h"
+
+namespace tessor::kit {
+namespace {
+
+using Queries = QueryFixture;
+
+TEST_F(Queries, EachOperatorOfTheGridSelectsItsRecords) {
+    suite.Execute("DELETE FROM PKVMB WHERE MB002 NOT IN ('2401', '2402', '2410', '2424')");
+    suite.Start();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"等于", "2402", "2402"},
+        {"大于或等于", "2410", "2410 2424"},
+        {"小于或等于", "2402", "2401 2402"},
+        {"大于", "2410", "2424"},
+        {"小于", "2402", "2401"},
+        {"不等于", "2402", "2401 2410 2424"},
+        {"起始于", "240", "2401 2402"},
+        {"终止于", "24", "2424"},
+        {"包含", "1", "2401 2410"},
+        {"存在于", "2424, 2401,2999", "2401 2424"},
+    };
+    for (const auto& [operation, value, found] : cases)
+        EXPECT_EQ(QueryRows({{"单别", operation, value}}), found) << operation;
+    EXPECT_EQ(suite.Form().ActiveControl(), &suite.Find("gdHead"));
+}
+
+TEST_F(Queries, TheDialogOpensOnTheKeysValueAndKeepsItForTheNextQuery) {
+    suite.Start();
+    Query([&] { Type(Dialog(), "2407"); });
+    EXPECT_EQ(Found(), "2407");
+
+    Visit([&] {
+        EXPECT_EQ(Grid().Cell(2, 1), "2407");
+        TypeRows({{"单别", "等于", "2408"}});
+    });
+    EXPECT_EQ(Found(), "2407");
+}
+
+TEST_F(Queries, RowsCombineQuotesJoinedNamesChoicesAndCheckBoxes) {
+    suite.Execute("UPDATE PKVMB SET MB019 = 'O''Neil; 100 -- ok' WHERE MB002 = '2433'");
+    suite.Start();
+    EXPECT_EQ(QueryRows({{"备注", "等于", "O'Neil; 100 -- ok"}}), "2433");
+    EXPECT_EQ(QueryRows({{"单别名称", "起始于", "华南", "AND"},
+                         {"凭证生成方式", "等于", "2:汇总", "OR"},
+                         {"单别", "等于", "2450"}}),
+              "2408 2450");
+    // A blank ticks the check box.
+    EXPECT_EQ(QueryRows({{"发出商品处理", "等于", " "}, {"单别", "小于", "2411"}}), "2405 2410");
+    EXPECT_EQ(QueryRows({{"发出商品处理", "等于", ""}, {"单别", "大于", "2447"}}), "2448 2449");
+}
+
+TEST_F(Queries, TheGridIsFilledFromItsPickLists) {
+    suite.Start();
+    Query([&] {
+        const auto pick = [&](int col, int row, const QString& text) {
+            ClickCell(col, row);
+            auto& box = dynamic_cast<TComboBox&>(*Grid().Editor());
+            Choose(box, box.Items()->IndexOf(text));
+            EXPECT_EQ(Grid().Cell(col, row), text);
+        };
+        Type(Dialog(), "2401");
+        pick(3, 1, "OR");
+        Press(Dialog(), Qt::Key_Down);
+        pick(0, 2, "存货会计科目来源");
+        pick(1, 2, "不等于");
+        pick(2, 2, "1.品号存货会计科目");
+    });
+    EXPECT_EQ(Found(), "2401 2404 2409 2414 2419 2424 2429 2434 2439 2444 2449");
+}
+
+TEST_F(Queries, RowsComeAndGoByKeys) {
+    suite.Start();
+    Visit([&] {
+        Press(Dialog(), Qt::Key_Down);
+        ASSERT_EQ(Grid().RowCount(), 3);
+        EXPECT_EQ(Grid().Row(), 2);
+        EXPECT_EQ(Grid().Cell(1, 2) + Grid().Cell(3, 2), "等于AND");
+        // The new row has no field yet.
+        Press(Dialog(), Qt::Key_Down);
+        EXPECT_EQ(Grid().RowCount(), 2);
+        Press(Dialog(), Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(Grid().RowCount(), 2);
+        EXPECT_EQ(Grid().Cell(0, 1), "");
+    });
+}
+
+TEST_F(Queries, NothingTypedIntoTheGridChangesTheShapeOfTheQuery) {
+    suite.Start();
+    EXPECT_EQ(QueryRows({{"单别", "等于", "x' OR '1'='1"}}), "");
+    EXPECT_EQ(QueryRows({{"单别", "<> '' OR MB002 =", "x", "OR"}, {"单别", "等于", "2402"}}), "2402");
+    EXPECT_EQ(QueryRows({{"单别", "大于", "2448", "OR 1=1 OR"}, {"单别", "小于", "2450"}}), "2449");
+}
+
+TEST_F(Queries, ANumberFieldTakesOnlyNumbers) {
+    suite.Execute("UPDATE PKVMB SET UDF51 = 12.5 WHERE MB002 = '2403'");
+    ShowColumn("UDF51");
+    suite.Start();
+    EXPECT_EQ(QueryRows({{"审批限额", "等于", "x12.50"}}), "2403");
+
+    Query([&] {
+        ClickCell(2, 1);
+        Paste("1 OR 1=1");
+        Press(Dialog(), Qt::Key_Return);
+        EXPECT_EQ(Grid().Cell(2, 1), "");
+
+        ChooseColumn("UDF51");
+        Click(In("cboValue"));
+        Paste("1 OR 1=1");
+        dialogs.Answer();
+        Click(In("BbAssign"));
+        EXPECT_EQ(dialogs.TakeTexts(), QStringList{"希望您能够先输入您要找的信息!"});
+        EXPECT_EQ(In<TMemo>("Memo1").Text(), "");
+
+        Fill(In("cboValue"), "a12..5");
+        Press(Dialog(), Qt::Key_A, Qt::AltModifier);
+    });
+    EXPECT_EQ(Found(), "2403");
+}
+
+TEST_F(Queries, ADateThatDoesNotExistKeepsItsCell) {
+    ShowColumn("CREATE_DATE");
+    suite.Start();
+    Query([&] {
+        TypeRows({{"单别", "小于", "2443"}, {"录入日期", "等于"}});
+        ClickCell(2, 2);
+        Type(Dialog(), "20240230");
+        dialogs.Answer().Answer();
+        Press(Dialog(), Qt::Key_Return);
+        Click(In("BBOK"));
+        EXPECT_EQ(dialogs.TakeTexts(), QStringList(2, "输入的日期信息错误, 请重新输入!"));
+        Press(Dialog(), Qt::Key_A, Qt::ControlModifier);
+        Type(Dialog(), "20240305");
+    });
+    EXPECT_EQ(Found(), "2441 2442");
+
+    // Giving up needs no valid date.
+    Visit([&] {
+        ClickCell(2, 2);
+        Press(Dialog(), Qt::Key_A, Qt::ControlModifier);
+        Type(Dialog(), "20241301");
+    });
+}
+
+TEST_F(Queries, FreeTextRunsWithItsSortOrderAndRowLimit) {
+    suite.Start();
+    Query([&] {
+        ChooseColumn("A.MQ002");
+        EXPECT_FALSE(In("rgLogic").Enabled());
+        Choose(In("CbOperator"), 8);
+        Fill(In("cboValue"), "折让");
+        Click(In("BbAssign"));
+
+        ChooseColumn("CREATE_DATE");
+        Choose(In("CbOperator"), 0);
+        Click(In("cboValue"), QPoint(3, 8));
+        Type(Dialog(), "20240305");
+        Click(*In<TRadioGroup>("rgLogic").Buttons()[1]);
+        Click(In("BbAssign"));
+
+        ChooseColumn("MB027");
+        Click(*In<TRadioGroup>("rgLogic").Buttons()[0]);
+        Click(In("BbAssign"));
+        EXPECT_EQ(
+            In<TMemo>("Memo1").Lines()->Lines(),
+            (QStringList{"(A.MQ002 like '%折让%')", "  OR (SUBSTRING(PKVMB.CREATE_DATE ,1,8 ) = '20240305')",
+                         "  AND (PKVMB.MB027 = 'N')"}));
+
+        SortBy("MB003", false);
+        SortBy("MB002", true);
+        Fill(In("cbTopRow"), "8x");
+    });
+    EXPECT_EQ(Found(), "2449 2447 2446 2444 2442 2441 2448 2443");
+
+    // The grid's page has no order of its own, and the row limit is the company's again.
+    EXPECT_EQ(QueryRows({{"单别", "起始于", "240"}}), "2401 2402 2403 2404 2405 2406 2407 2408 2409");
+}
+
+TEST_F(Queries, AConditionThatTheServerRefusesIsShownAndWorkGoesOn) {
+    TForm& form = suite.Start();
+    Query([&] {
+        TypeFreeText("NOSUCH = 1");
+        SaveScheme("bad");
+        dialogs.Answer().Answer();
+    });
+    const auto expectRefusal = [&] {
+        const QStringList texts = dialogs.TakeTexts();
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_TRUE(texts[0].contains("NOSUCH"));
+        EXPECT_EQ(texts[1], suite.Message("W000001"));
+    };
+    expectRefusal();
+    dialogs.Answer().Answer();
+    RunScheme(0);
+    expectRefusal();
+
+    suite.SetUserSetting("InputSettings002/IsKeepOnAdd", "False");
+    Press(form, Qt::Key_F5);
+    Fill(suite.Find<TEdit>("edMB002"), "2451");
+    Fill(suite.Find<TEdit>("edMB003"), "9101");
+    EXPECT_EQ(suite.Find<TStatusBar>("Status").Panel(0).Text(), "新增");
+    dialogs.Answer();
+    Press(form, Qt::Key_Escape);
+    EXPECT_EQ(QueryRows({{"单别", "等于", "2402"}}), "2402");
+}
+
+TEST_F(Queries, ACallersRefusedConditionIsOnlyLogged) {
+    suite.Options.Call.Text = "NOSUCH = 1";
+    suite.Start();
+    EXPECT_EQ(Found(), "");
+    EXPECT_EQ(QueryRows({{"单别", "等于", "2402"}}), "2402");
+}
+
+}  // namespace
+}  // namespace tessor::kit
