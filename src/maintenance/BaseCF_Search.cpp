@@ -53,6 +53,9 @@ void TfrmBase::mnSearchClick(QObject*) {
     if (!FocusedGrid())
         return;
     kvSearchDialog1->SearchGrid = FocusedGrid();
+    // A query that failed has left no records to search.
+    if (const TDataSet* dataSet = kvSearchDialog1->GetDataSet(); !dataSet || !dataSet->Active())
+        return;
     const ScopedValue fetchedOnly(Data().FetchOnScroll, false);
     kvSearchDialog1->Execute();
 }

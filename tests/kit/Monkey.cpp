@@ -57,6 +57,8 @@ constexpr const char* kMonkeyWords[] = {"2402", "2452", "9101", "9102", "6401", 
                                         "2",    "7",    " ",    " ",    "+",    "-1.5", "'",
                                         "%",    "a&b",  "y",    "1e9",  "/",    "MB002"};
 
+constexpr QKeyCombination kHabits[] = {Key_F6, Key_F6, Key_F7, Key_F7, Key_F2, CTRL | Key_Tab, CTRL | Key_F};
+
 int LoopLevel() {
     return QThread::currentThread()->loopLevel();
 }
@@ -94,6 +96,7 @@ NoDesktop::~NoDesktop() {
 
 void Monkey::Run(int moves) {
     QApplication::clipboard()->setText("pasted\t'文\n2");
+    habit_ = dice_.Pick(kHabits);
     QEventLoop loop;
     loop_ = &loop;
     baseLevel_ = LoopLevel() + 1;
@@ -154,6 +157,8 @@ void Monkey::PlanMove(QWidget& front) {
     const int choice = dice_.Below(100);
     if (front.isModal() && dice_.OneIn(qobject_cast<TMessageForm*>(Screen().ActiveForm()) ? 2 : 15)) {
         PlanKey(dice_.OneIn(3) ? Key_Escape : Key_Return);
+    } else if (!front.isModal() && dice_.OneIn(8)) {
+        PlanKey(habit_);
     } else if (choice < 2) {  // the way out of a refused value
         PlanKey(Key_Escape);
         PlanKey(Key_Return);

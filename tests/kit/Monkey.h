@@ -56,6 +56,8 @@ private:
     std::deque<std::function<void()>> events_;
     // The levels of the event loops in which a step has not returned yet.
     std::set<int> stepping_;
+    // Each run favours one command, and so gets deep into what lies behind it.
+    QKeyCombination habit_;
     QEventLoop* loop_ = nullptr;
     int baseLevel_ = 0;
     int movesLeft_ = 0;

@@ -62,13 +62,15 @@ protected:
 
 TEST_F(KilledServer, DuringAQueryIsReported) {
     dialogs.AcceptAll();
-    for (const char* member : {"SetTopRow", provider::kOpen, "GetRecCount"}) {
+    for (const char* member : {provider::kDataRequest, provider::kOpen, "GetRecCount"}) {
         SCOPED_TRACE(member);
         suite.Start();
         KillAt(member, true);
         QueryAll(suite, dialogs);
         ExpectToldOfLoss();
 
+        Press(suite.Form(), Qt::Key_F, Qt::ControlModifier);
+        EXPECT_THAT(dialogs.TakeTexts(), IsEmpty());
         Press(suite.Form(), Qt::Key_F5);
         ExpectToldOfLoss();
         ExpectCleanClose(suite, dialogs);
