@@ -38,7 +38,12 @@ void TKvBtnDBEdit::ArrangeCompanions() {
 
 void TKvBtnDBEdit::UpdateCompanions() {
     TKvDBEdit::UpdateCompanions();
+    // A form may have disabled the button alone; showing or moving the edit leaves it so.
+    const bool heldOff = button_ && !button_->Enabled() && wasEnabled_;
     Accompany(button_, *this);
+    if (heldOff)
+        button_->SetEnabled(false);
+    wasEnabled_ = Enabled();
 }
 
 void TKvBtnDBEdit::F2ButtonClick(QObject*) {

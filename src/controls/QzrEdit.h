@@ -59,6 +59,7 @@ private:
     void F2ButtonClick(QObject* sender);
 
     QPointer<TGSpeedButton> button_;
+    bool wasEnabled_ = true;
     int buttonSpacing_ = 2;
     int glyphIndex_ = kLookupGlyph;
 };

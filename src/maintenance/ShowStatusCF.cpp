@@ -1,6 +1,19 @@
 #include "maintenance/ShowStatusCF.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 namespace tessor {
+namespace {
+
+constexpr int kLongestWaitForWindow = 200;  // milliseconds
+
+// Lets the window system show and paint. Keys and clicks wait until the work is done.
+void KeepWindowsAlive() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
 
 TfrmShowStatus::TfrmShowStatus(TComponent* owner) : TKVForm(owner) {
     SetCaption("Status");
@@ -24,7 +37,16 @@ void TfrmShowStatus::ShowProgress(const QString& caption, int min, int max) {
     StatusBar->SetMinValue(min);
     StatusBar->SetProgress(min);
     Show();
+    for (const QDeadlineTimer wait(kLongestWaitForWindow); !Active() && !wait.hasExpired();)
+        KeepWindowsAlive();
     Repaint();
+}
+
+void TfrmShowStatus::StepProgress() {
+    const int shown = StatusBar->PercentDone();
+    StatusBar->SetProgress(StatusBar->Progress() + 1);
+    if (StatusBar->PercentDone() != shown)
+        KeepWindowsAlive();
 }
 
 }  // namespace tessor

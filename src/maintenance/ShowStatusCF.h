@@ -14,7 +14,7 @@ public:
 
     // With both limits 0 there is no gauge.
     void ShowProgress(const QString& caption, int min, int max);
-    void StepProgress() { StatusBar->SetProgress(StatusBar->Progress() + 1); }
+    void StepProgress();
     void CloseProgress() { Close(); }
 
     TGauge* StatusBar;

@@ -47,9 +47,17 @@ bool HasRecords(const TDataSet& dataSet) {
 
 // The defaults of the messages with a path, which differ a little between the exports.
 struct TdmSingle::ExportWording {
+    static const ExportWording kFormatted;
+    static const ExportWording kPlain;
+
     const char* FolderFailed;
     const char* SaveFailed;
 };
+
+const TdmSingle::ExportWording TdmSingle::ExportWording::kFormatted{"创建目录%s失败!",
+                                                                    "保存为----> %s 失败!"};
+const TdmSingle::ExportWording TdmSingle::ExportWording::kPlain{"创建目录：%s 失败!",
+                                                                "保存为---->  %s 失败!"};
 
 // A visible field, with what is looked up once for all of its cells.
 struct TdmSingle::ExportColumn {
@@ -118,7 +126,7 @@ bool TdmSingle::ExportThroughApplication(TClientDataSet& dataSet, const ExportWo
     bool handedOver = false;
     const ScopeExit quit([&] {
         if (!handedOver)
-            excel.SetConnected(false);
+            Attempt([&] { excel.SetConnected(false); });
     });
     const auto start = [&] {
         excel.SetConnected(true);
@@ -175,7 +183,7 @@ bool TdmSingle::ExportToExcelFormatted(TClientDataSet& dataSet, bool formatted) 
         else if (column.Kind != CellContent::Other)
             excel.WriteText(row, index, column.Shown(), true);
     };
-    return ExportThroughApplication(dataSet, {"创建目录%s失败!", "保存为----> %s 失败!"}, writeCell);
+    return ExportThroughApplication(dataSet, ExportWording::kFormatted, writeCell);
 }
 
 bool TdmSingle::ExportToExcelText(TClientDataSet& dataSet) {
@@ -183,13 +191,13 @@ bool TdmSingle::ExportToExcelText(TClientDataSet& dataSet) {
         if (column.Kind != CellContent::Other)
             OLEExcel1->WriteText(row, index, column.Shown(), true);
     };
-    return ExportThroughApplication(dataSet, {"创建目录：%s 失败!", "保存为---->  %s 失败!"}, writeCell);
+    return ExportThroughApplication(dataSet, ExportWording::kPlain, writeCell);
 }
 
 bool TdmSingle::ExportToXls(TClientDataSet& dataSet) {
     if (!HasRecords(dataSet))
         return true;
-    const auto path = NewExportFile({"创建目录：%s 失败!"});
+    const auto path = NewExportFile(ExportWording::kPlain);
     if (!path)
         return false;
     TXLSExport writer(*path);
@@ -207,8 +215,14 @@ bool TdmSingle::ExportToXls(TClientDataSet& dataSet) {
             else
                 writer.WriteCell(TXLSExport::ckText, row, index, column.Shown());
         });
-    writer.StorePage();
-    writer.CloseStream();
+    const auto save = [&] {
+        writer.StorePage();
+        writer.CloseStream();
+    };
+    if (!Attempt(save)) {
+        Form().MessageDlg(ExportText("sSaveAsError", ExportWording::kPlain.SaveFailed, *path), mtWarning);
+        return false;
+    }
     if (AskToOpen(*path))
         OpenDocument(*path);
     return true;

@@ -2,6 +2,8 @@
 // filter by those rules.
 #include "maintenance/SingleCF.h"
 
+#include <ranges>
+
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
@@ -207,6 +209,19 @@ void TdmSingle::ReloadColorsAfterSave() {
     else
         form.ReloadColorData(form.MainWhere, form.MainOrder);
     RefreshRecordColor();
+
+    // After a colour filter or a cancel, the remembered condition is wider than that of the records on show,
+    // whose styles may then lie in any packet.
+    const auto hasStyle = [&](int row) {
+        const RowPeek peek(*cdsMain, row);
+        return LocateColorRow(*cdsMainColor, KeyFields, form.GetKeyValues());
+    };
+    Attempt([&] {
+        if (std::ranges::all_of(std::views::iota(0, cdsMain->RecordCount()), hasStyle))
+            return;
+        FetchAllRecords(*cdsMainColor);
+        RefreshRecordColor();
+    });
 }
 
 }  // namespace tessor

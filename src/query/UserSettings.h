@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "support/Build.h"
+
 namespace tessor {
 
 class TBrokers;
@@ -20,8 +22,10 @@ struct UserFlag {
 
 constexpr UserFlag kFocusPageOneSetting{"InputSettings001", "IsFocusPageOne", true, true};
 constexpr UserFlag kKeepOnAddSetting{"InputSettings002", "IsKeepOnAdd", true, true};
+#if !PKVI17_EARLIER
 constexpr UserFlag kColorManageSetting{"InputSettings003", "IsColorManage", false, false};
 constexpr UserFlag kFastInputSetting{"InputSettings004", "FastInputEnabled", true, false};
+#endif
 
 QString BoolText(bool value);
 

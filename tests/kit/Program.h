@@ -39,7 +39,7 @@ protected:
         return files.isEmpty() ? QString() : QString::fromUtf8(ReadFile(suite.Path("Log/" + files.first())));
     }
 
-    Suite suite;
+    Suite suite{kEarlierBuild};
     std::shared_ptr<Proxy> manager = std::make_shared<Proxy>(suite.Manager());
     ProxiedServer server;
     DialogScript dialogs;

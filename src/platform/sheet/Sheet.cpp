@@ -26,8 +26,9 @@ int Sheet::TextTable::Intern(const QString& text) {
 }
 
 Sheet::Cell& Sheet::At(int row, int column) {
+    // The one limit that a user can meet, whose language is not known here.
     if (row < 0 || row >= kMostRows)
-        throw Exception(QString("A sheet holds no more than %1 rows").arg(kMostRows));
+        throw Exception(QString("工作表最多容纳%1行。\nA sheet holds no more than %1 rows.").arg(kMostRows));
     if (column < 0 || column >= kMostColumns)
         throw Exception(QString("A sheet holds no more than %1 columns").arg(kMostColumns));
     if (row >= std::ssize(rows_))

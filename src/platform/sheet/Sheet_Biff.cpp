@@ -125,31 +125,21 @@ private:
     }
 
     void WriteFont(int color) {
-        const QString name = "宋体";
+        // Every reader knows its widths, and finds another font for Chinese characters.
+        const QString name = "Arial";
         Record(kFont, [&] {
-            out_.U16(200)
-                .U16(0)
-                .U16(color)
-                .U16(400)
-                .U32(0)
-                .U8(134)
-                .U8(0)
-                .U8(name.size())
-                .U8(kWideText)
-                .Utf16(name);
+            out_.U16(200).U16(0).U16(color).U16(400);  // 10 points, upright, of normal weight
+            out_.U32(0).U8(1).U8(0);                   // not underlined; the system's character set
+            out_.U8(name.size()).U8(kWideText).Utf16(name);
         });
     }
 
     void WriteCellStyle(int font, int format, bool isParent) {
         Record(kCellStyle, [&] {
-            out_.U16(font)
-                .U16(format)
-                .U16(isParent ? 0xFFF5 : 0x0001)
-                .U8(0x20)
-                .U16(0)
-                .U8(isParent ? 0 : 0x0C)
-                .Fill(8)
-                .U16(0x20C0);
+            out_.U16(font).U16(format).U16(isParent ? 0xFFF5 : 0x0001);
+            out_.U8(0x20).U16(0);          // at the bottom of the cell, neither turned nor indented
+            out_.U8(isParent ? 0 : 0x0C);  // the font and the format are its own
+            out_.Fill(8).U16(0x20C0);      // no borders, no fill
         });
     }
 

@@ -1,0 +1,94 @@
+#include "platform/sheet/Sheet.h"
+
+#include <gmock/gmock.h>
+#include <QTemporaryDir>
+#include <limits>
+
+#include "kit/Printers.h"
+#include "kit/Workbook.h"
+#include "platform/system/Files.h"
+
+namespace tessor {
+namespace {
+
+using testing::ElementsAre;
+
+class SheetFile : public testing::Test {
+protected:
+    kit::Workbook ReadBack() {
+        const QByteArray file = sheet_.ToXls();
+        fileSize_ = file.size();
+        WriteFile(folder_.filePath("book.xls"), file);
+        return kit::Workbook(folder_.filePath("book.xls"));
+    }
+
+    QTemporaryDir folder_;
+    Sheet sheet_;
+    qsizetype fileSize_ = 0;
+};
+
+TEST_F(SheetFile, KeepsTextsAsTextsAndNumbersAsNumbers) {
+    sheet_.SetName("销退成本");
+    for (int column = 0; const char* text : {"=1+1", "0012", "", "单别 𠀀 é", "=1+1"})
+        sheet_.SetText(0, column++, text);
+    sheet_.SetNumberFormat(0, 1, "@");
+    sheet_.SetNumber(2, 0, -1234.5678);
+    sheet_.SetNumberFormat(2, 0, "#,##0.00_ ");
+    sheet_.SetNumber(2, 1, 1);
+    sheet_.SetText(2, 1, "Error!");
+    sheet_.SetFontColor(2, 1, 3);
+
+    const kit::Workbook book = ReadBack();
+
+    const Variant blank;
+    EXPECT_EQ(book.SheetName, "销退成本");
+    EXPECT_THAT(book.Cells,
+                ElementsAre(ElementsAre("=1+1", "0012", blank, "单别 𠀀 é", "=1+1"), testing::Each(blank),
+                            ElementsAre(-1234.5678, "Error!", blank, blank, blank)));
+}
+
+TEST_F(SheetFile, TextsRunOnThroughFurtherRecords) {
+    // A record has room for 4,110 characters. The pair of the last text lies across that limit. FreeXL
+    // cannot follow a text through more than two records.
+    const QStringList texts{
+        "首", QString(4110, u'满'),         QString(4111, u'超'), QString(6000, u'长') + "尾",
+        "间", QString(4109, u'对') + "𠀀后"};
+    for (int row = 0; const QString& text : texts)
+        sheet_.SetText(row++, 0, text);
+
+    const kit::Workbook book = ReadBack();
+
+    for (int row = 0; row < texts.size(); ++row)
+        EXPECT_TRUE(book.Cells.at(row)[0] == Variant(texts[row])) << row;
+}
+
+// Beyond 7 MB the file's header cannot name all sectors of the allocation table; beyond 15 MB, nor can one
+// further sector.
+TEST_F(SheetFile, AFullSheetOfManyMegabytesIsReadBack) {
+    const auto text = [](int row) { return QString::number(row).rightJustified(110, u'行'); };
+    for (int row = 0; row < Sheet::kMostRows; ++row) {
+        sheet_.SetText(row, 0, text(row));
+        sheet_.SetNumber(row, 1, row + 0.5);
+    }
+
+    const kit::Workbook book = ReadBack();
+
+    EXPECT_GT(fileSize_, 16'000'000);
+    ASSERT_EQ(book.Cells.size(), Sheet::kMostRows);
+    for (int row = 0; row < Sheet::kMostRows; ++row)
+        ASSERT_EQ(book.Cells[row], (std::vector<Variant>{text(row), row + 0.5}));
+}
+
+TEST_F(SheetFile, RefusesWhatTheFormatCannotHold) {
+    const auto refusal = [](const std::function<void()>& action) { return ErrorOf(action).toStdString(); };
+    using testing::HasSubstr;
+    EXPECT_THAT(refusal([&] { sheet_.SetText(Sheet::kMostRows, 0, "x"); }), HasSubstr("65536 rows"));
+    EXPECT_THAT(refusal([&] { sheet_.SetNumber(0, Sheet::kMostColumns, 1); }), HasSubstr("256 columns"));
+    EXPECT_THAT(refusal([&] { sheet_.SetText(0, 0, QString(32768, 'x')); }), HasSubstr("32767 characters"));
+    EXPECT_THAT(refusal([&] { sheet_.SetNumber(0, 0, std::numeric_limits<double>::infinity()); }),
+                HasSubstr("finite"));
+    EXPECT_THAT(refusal([&] { sheet_.SetName("a/b"); }), HasSubstr("name of a sheet"));
+}
+
+}  // namespace
+}  // namespace tessor
