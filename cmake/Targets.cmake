@@ -3,7 +3,7 @@ include(GoogleTest)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers -Werror
                     -fPIC -fno-semantic-interposition)
-add_link_options(-fuse-ld=lld)
+# Keep to the default linker: lld 14 loses unwind records of optimised code, and an exception then aborts.
 set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)  # so that one precompiled header serves libraries and programs
 
 # Source files are compiled in batches, which share the reading of headers. So the names in the unnamed
