@@ -121,6 +121,7 @@ private:
     int RemoveEmptyRows();
     bool CanAddRow() const;
     bool IsNumberCell(int col, int row) const;
+    bool TakesList(int row) const;
     void sg1PickListClick(QObject*);
     void sg1SelectCell(QObject*, int col, int row, bool& canSelect);
     void sg1KeyDown(QObject*, int& key, TShiftState shift);

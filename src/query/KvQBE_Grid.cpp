@@ -128,7 +128,13 @@ bool TQBEForm::IsNumberCell(int col, int row) const {
     return sg1->CellStyle(col, row).Alignment == taRightJustify;
 }
 
+bool TQBEForm::TakesList(int row) const {
+    return SameText(MapListCode(syntax_.Operators, Trim(sg1->Cell(kOperatorColumn, row))), "IN");
+}
+
 void TQBEForm::sg1KeyPress(QObject*, QChar& key) {
+    if (key == ',' && TakesList(sg1->Row()))
+        return;
     if (IsNumberCell(sg1->Col(), sg1->Row()) && key >= u' ' && key != '.' && !IsDigit(key))
         key = {};
 }
@@ -183,7 +189,9 @@ void TQBEForm::sg1ValidateEdit(QObject*, int col, int row, bool& valid) {
     const QString text = sg1->Cell(col, row);
     if (col != kValueColumn || text.isEmpty())
         return;
-    if (IsNumberCell(col, row) && !TryStrToFloat(text)) {
+    const auto isNumber = [](const QString& item) { return TryStrToFloat(item).has_value(); };
+    if (IsNumberCell(col, row) &&
+        !std::ranges::all_of(TakesList(row) ? SplitNames(text) : QStringList{text}, isNumber)) {
         sg1->SetCell(col, row, {});
         return;
     }

@@ -96,6 +96,7 @@ TEST_F(Queries, ANumberFieldTakesOnlyNumbers) {
     suite.Execute("UPDATE PKVMB SET UDF51 = 12.5 WHERE MB002 = '2403'");
     ShowColumn("UDF51");
     suite.Start();
+    EXPECT_EQ(QueryRows({{"审批限额", "存在于", "1,12.5"}}), "2403");
     EXPECT_EQ(QueryRows({{"审批限额", "等于", "x12.50"}}), "2403");
 
     Query([&] {
@@ -174,6 +175,26 @@ TEST_F(Queries, FreeTextRunsWithItsSortOrderAndRowLimit) {
 
     // The grid's page has no order of its own, and the row limit is the company's again.
     EXPECT_EQ(QueryRows({{"单别", "起始于", "240"}}), "2401 2402 2403 2404 2405 2406 2407 2408 2409");
+}
+
+TEST_F(Queries, TheSortOrderIsPutTogetherWithTheMouse) {
+    suite.Start();
+    Query([&] {
+        TypeFreeText("MB002 < '2405'");
+        auto& columns = In<TListBox>("ListBox1");
+        auto& chosen = In<TListBox>("ListBox2");
+        for (const char* column : {"MB002", "A.MQ002", "MB003", "MB002"}) {
+            const QPoint line = columns.ItemRect(LineOf(*columns.Items(), column)).center();
+            Click(columns, line);
+            Click(In<TControl>("SpeedButton1"));
+        }
+        DoubleClick(chosen, chosen.ItemRect(1).center());
+        ASSERT_EQ(chosen.Items()->Count(), 2);
+        // The mark that means descending goes with its line.
+        Click(chosen, QPoint(10, chosen.ItemRect(1).center().y()));
+        Drag(chosen, chosen.ItemRect(1).center(), chosen.ItemRect(0).center());
+    });
+    EXPECT_EQ(Found(), "2403 2401 2402 2404");
 }
 
 TEST_F(Queries, AConditionThatTheServerRefusesIsShownAndWorkGoesOn) {
