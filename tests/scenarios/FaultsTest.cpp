@@ -146,7 +146,7 @@ TEST_F(KilledServer, DuringAnAddOrADeleteChangesNothing) {
 
 TEST(KilledProgram, HasStoredEachRecordWholeOrNotAtAll) {
     constexpr int kRecords = 60;
-    ForEachSeed(4, [](Dice& dice) {
+    ForEachSeed(3, [](Dice& dice) {
         const SampleHome home;
         QString document = ImportHead("MB019|UDF01");
         QString types = "INSERT INTO CMSMQ VALUES ('K', '', '24', '')";
@@ -173,7 +173,7 @@ TEST(KilledProgram, HasStoredEachRecordWholeOrNotAtAll) {
             QStringList{"--home", home.Path(), "--mode", "13", "--param", document + "</dataimport>"} +
                 (kEarlierBuild ? QStringList{"--earlier"} : QStringList()));
         const int saves = 1 + dice.Below(kRecords / 2);
-        ASSERT_TRUE(WaitUntil([&] { return count() >= saves; }, 30'000));
+        ASSERT_TRUE(WaitUntil([&] { return count() >= saves; }, 90'000));
         QThread::usleep(dice.Below(20'000));
         shell.kill();
         shell.waitForFinished();

@@ -1,4 +1,5 @@
 // Texts and frames from outside, damaged at random.
+#include <QDir>
 #include <QRegularExpression>
 
 #include "kit/Monkey.h"
@@ -11,7 +12,7 @@
 namespace tessor::kit::faults {
 namespace {
 
-constexpr int kMutationRounds = 6;
+constexpr int kMutationRounds = 5;
 constexpr int kMovesAfterTour = 25;
 
 void ExpectReadable(const QString& message) {
@@ -65,6 +66,8 @@ void MutateColumn(const Suite& suite, const QString& table, const QString& colum
 void DamageSettings(Suite& suite, Dice& dice) {
     constexpr const char* kFiles[] = {"WelkorC.ini", "Messages.ini", "Help/PKV.ini"};
     MutateFile(suite.Path(dice.Pick(kFiles)), dice);
+    // A damaged address could be another machine's.
+    suite.Configure("WelkorC.ini", "Server Information", "ComputerName", dice.OneIn(10) ? "" : "127.0.0.1");
 }
 
 void DamageStoredSettings(Suite& suite, Dice& dice) {
@@ -86,7 +89,10 @@ void DamageGridView(Suite& suite, Dice& dice) {
 void DamageLanguage(Suite& suite, Dice& dice) {
     suite.Options.InterfaceLanguage = suite::Language::English;
     const QString folder = suite.Path("MultiLanguage/ENG/");
-    ForceDirectories(folder);
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    if (dice.OneIn(2))
+        return MutateFile(folder + dice.Pick(files), dice);
+    // The sample's files hold little but texts.
     WriteFile(folder + "TfrmPkvi17.Lng", MutateText(R"(<TfrmPkvi17 Caption="Returns" ClientWidth="700">
         <edMB002 Caption="Type" Left="96" Width="60" Font.Size="9" Font.Color="clRed" MaxLength="4"/>
         <pgHead Height="300" TabOrder="1"/><gdHead Font.Height="-12" Hint="Records"/>

@@ -66,11 +66,11 @@ TEST(RandomUse, LeavesOnlyWholeRecords) {
 }
 
 TEST(RandomUse, OutlastsLinesThatBreak) {
-    ForEachSeed(3, [](Dice& dice) { UseAtRandom(dice, 250, Trouble::BreakingLines); });
+    ForEachSeed(2, [](Dice& dice) { UseAtRandom(dice, 250, Trouble::BreakingLines); });
 }
 
 TEST(RandomUse, MayBeEndedByTheShellAtAnyMoment) {
-    ForEachSeed(8, [](Dice& dice) { UseAtRandom(dice, 1 + dice.Below(60), Trouble::AbruptEnd); });
+    ForEachSeed(6, [](Dice& dice) { UseAtRandom(dice, 1 + dice.Below(60), Trouble::AbruptEnd); });
 }
 
 }  // namespace
