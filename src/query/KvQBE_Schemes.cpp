@@ -120,6 +120,11 @@ bool TQBEForm::LoadScheme(int page, const QString& text) {
 }
 
 void TQBEForm::LoadGridScheme(const GridScheme& scheme) {
+    // Such a row, as of a scheme saved in another language, would drop out and widen the query unnoticed.
+    for (const GridRow& stored : scheme.Rows) {
+        if (!IsBlank(stored.Label) && !IsBlank(stored.Value) && !syntax_.FindByLabel(Trim(stored.Label)))
+            throw Exception("The scheme names an unknown field: " + stored.Label);
+    }
     ResetGrid();
     cbTopRow->SetText(scheme.RowLimit);
     for (bool first = true; const GridRow& stored : scheme.Rows) {

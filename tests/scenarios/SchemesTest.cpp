@@ -158,6 +158,16 @@ TEST_F(Schemes, NothingStoredInAGridSchemeChangesTheShapeOfTheQuery) {
     EXPECT_EQ(RunScheme(0), "2404");
 }
 
+TEST_F(Schemes, OneThatNamesAnUnknownFieldIsRefusedRatherThanSelectingEverything) {
+    Store("a", 1, "0\aMB002 = '2401'\003\0030\003");
+    Store("b", 0, "500\aDoc. Type\r\nEqual\r\n2402\r\nAND\b");
+    suite.Start();
+    RunScheme(0);
+    dialogs.Answer();
+    EXPECT_EQ(RunScheme(1), "2401");
+    EXPECT_EQ(dialogs.TakeTexts(), QStringList{"方案载入失败!"});
+}
+
 TEST_F(Schemes, AMenuItemFindsItsSchemeInEveryPairOfCodePages) {
     // Converting either name there and back gives another.
     Store("后面與後面", 1, "0\aMB002 = '2401'\003\0030\003");
