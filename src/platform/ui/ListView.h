@@ -143,7 +143,6 @@ public:
     TListItem* Selected() const;
     void SetSelected(TListItem* item);
     int SelCount() const;
-    TListItem* GetItemAt(int x, int y) const;
     // Empty for an item that is not on screen.
     QRect ItemRect(int index) const;
 

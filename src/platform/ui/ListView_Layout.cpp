@@ -81,10 +81,6 @@ TListItem* TListView::ItemIn(TGridCoord cell) const {
     return cell.Y >= FixedRows() && index < items_.Count() ? &items_.GetItem(index) : nullptr;
 }
 
-TListItem* TListView::GetItemAt(int x, int y) const {
-    return ItemIn(MouseCoord(x, y));
-}
-
 QRect TListView::ItemRect(int index) const {
     return CellRect(CellOf(index).X, CellOf(index).Y);
 }

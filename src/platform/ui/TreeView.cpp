@@ -104,11 +104,6 @@ void TTreeView::SetSelected(TTreeNode* node) {
         OnChange(this);
 }
 
-TTreeNode* TTreeView::GetNodeAt(int x, int y) const {
-    const int row = MouseCoord(x, y).Y;
-    return row < 0 ? nullptr : Rows()[row];
-}
-
 int TTreeView::RowHeight(int) const {
     return Font()->TextHeight() + kNodePadding;
 }

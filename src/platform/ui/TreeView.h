@@ -58,7 +58,6 @@ public:
     TTreeNode* Selected() const { return selected_; }
     // Opens the node's parents and scrolls to it.
     void SetSelected(TTreeNode* node);
-    TTreeNode* GetNodeAt(int x, int y) const;
 
     int ColCount() const override { return 1; }
     int RowCount() const override { return static_cast<int>(Rows().size()); }
