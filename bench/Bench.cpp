@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
@@ -14,7 +13,7 @@
 #include "kit/Ui.h"
 #include "platform/core/Scope.h"
 #include "platform/data/ClientDataSet.h"
-#include "platform/ui/DBGrid.h"
+#include "platform/system/Files.h"
 #include "platform/ui/Pages.h"
 
 namespace tessor::kit {
@@ -73,16 +72,11 @@ struct LaunchCost {
     double PeakMegabytes;
 };
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 LaunchCost CostSoFar(const QProcess& process) {
     clockid_t clock;
     timespec used;
     const auto id = static_cast<pid_t>(process.processId());
-    const QByteArray status = ReadAll(QString("/proc/%1/status").arg(id));
+    const QByteArray status = ReadFile(QString("/proc/%1/status").arg(id));
     const qsizetype peak = status.indexOf("VmHWM:");
     if (peak < 0 || clock_getcpuclockid(id, &clock) != 0 || clock_gettime(clock, &used) != 0)
         throw Exception(process.program() + " has ended");
