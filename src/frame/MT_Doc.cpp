@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "frame/RadicalCF.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Pages.h"
+#include "support/LanguageController.h"
 #include "support/LibRTTI.h"
 
 namespace tessor {
@@ -134,9 +136,10 @@ void TMT_Doc::ApplyElement(TComponent& component, const XmlNode& element) const 
         try {
             SetComponentProp(component, setting.Name(), converter_->ToUI(setting.Text()));
         } catch (const Exception& error) {
-            throw EConvertError(
-                QString("The form setting %1 of %2 cannot be used: %3")
-                    .arg(setting.Name(), element.Attribute("ID").value_or(""), error.Message()));
+            const QString pattern = GetLangMsg(converter_->DesignType, "TfrmBase", "sUnusableSetting",
+                                               converter_->ToUI(QString("%1:s的表单设置%0:s无法使用：%2:s")));
+            const Variant args[] = {setting.Name(), element.Attribute("ID").value_or(""), error.Message()};
+            throw EConvertError(FormatLeniently(pattern, std::span<const Variant>(args)));
         }
     }
 }

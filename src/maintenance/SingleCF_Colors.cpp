@@ -142,7 +142,8 @@ void TfrmSingle::DrawColorConditionItem(QObject* item, TCanvas& canvas, const QR
         canvas.Font.SetColor(ColorOfText(condition.FontColor).value_or(clBlack));
     canvas.Brush.Color = selected ? clHighlight : ColorOfText(condition.BackColor).value_or(clMenu);
     canvas.FillRect(rect);
-    canvas.DrawText(rect, condition.Message, Qt::AlignCenter);
+    // The caption, which reads in the interface's script; the stored message is Simplified.
+    canvas.DrawText(rect, static_cast<TMenuItem*>(item)->Caption(), Qt::AlignCenter);
 }
 
 void TfrmSingle::ColorConditionClick(QObject* item) {

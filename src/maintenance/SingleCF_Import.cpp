@@ -6,6 +6,7 @@
 #include "maintenance/SingleCF.h"
 
 #include "maintenance/LibXml.h"
+#include "platform/core/Format.h"
 #include "platform/core/Scope.h"
 #include "support/LibVCLs.h"
 
@@ -16,11 +17,6 @@ QStringList FieldList(const XmlNode& import, const QString& attribute) {
     return import.Attribute(attribute).value_or("").split('|', Qt::SkipEmptyParts);
 }
 
-void WriteRow(TDataSet& dataSet, const QStringList& fields, const XmlNode& row) {
-    for (const QString& name : fields)
-        SetFieldValue(dataSet.FieldByName(name), RequiredAttribute(row, name), true);
-}
-
 }  // namespace
 
 void TfrmSingle::ImportData(const QString& xml) {
@@ -29,27 +25,39 @@ void TfrmSingle::ImportData(const QString& xml) {
     const ScopeExit done([this] { importDone_ = true; });
     KeepOnAdd = false;
 
+    // A refusal in the language of the interface, from the language file of this class.
+    const auto refuse = [this](const char* key, const char* chinese, const std::vector<Variant>& args) {
+        throw Exception(FormatLeniently(GetLangText("TfrmSingle", key, chinese), args));
+    };
+    const auto writeRow = [&](TDataSet& dataSet, const QStringList& fields, const XmlNode& row) {
+        for (const QString& name : fields) {
+            const std::optional<QString> value = row.Attribute(name);
+            if (!value)
+                refuse("sImportNoAttribute", "元素<%s>缺少属性“%s”", {row.Name(), name});
+            SetFieldValue(dataSet.FieldByName(name), value.value_or(""), true);
+        }
+    };
+
     const XmlDocument document = LoadXmlText(xml);
     if (!document.Root())
-        throw Exception("The document to import is not XML: " + document.ParseError());
+        refuse("sImportNoXml", "要导入的文件不是XML：%s", {document.ParseError()});
     const XmlNode import = document.SelectNode("//dataimport");
     if (!import)
-        throw Exception("The document to import has no <dataimport> element");
+        refuse("sImportNoRoot", "要导入的文件没有<dataimport>元素", {});
 
     for (const XmlNode& record : document.SelectNodes("//dataimport/*")) {
         const XmlNode head = record.SelectNode("head/row");
         if (!head)
-            throw Exception(
-                QString("The element <%1> of the document to import has no head/row").arg(record.Name()));
+            refuse("sImportNoHead", "要导入的文件中，元素<%s>没有head/row", {record.Name()});
         if (!AddRecord(true))
             Abort();
-        WriteRow(*Data().cdsMain, FieldList(import, "headfields"), head);
+        writeRow(*Data().cdsMain, FieldList(import, "headfields"), head);
         for (const XmlNode& row : record.SelectNodes("body/*")) {
             TDataSet* body = Data().FindDataSet("cdsBody1");
             if (!body)
-                throw Exception("This program has no detail records to import");
+                refuse("sImportNoBody", "本程序没有可导入的明细记录", {});
             body->Append();
-            WriteRow(*body, FieldList(import, "bodyfields"), row);
+            writeRow(*body, FieldList(import, "bodyfields"), row);
             body->Post();
         }
         SaveRecord();

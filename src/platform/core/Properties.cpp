@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 
 namespace tessor {
 namespace {
@@ -55,7 +56,7 @@ T Property::Read() const {
 template <class T>
 void Property::Write(T value) const {
     if (!property_.isWritable())
-        throw EPropertyError(QString("Property %1 is read-only").arg(property_.name()));
+        throw EPropertyError(Say("属性%1是只读的", "Property %1 is read-only").arg(property_.name()));
     int status = -1;
     int flags = 0;
     void* args[] = {&value, nullptr, &status, &flags};
@@ -115,7 +116,7 @@ void Property::SetOrdinal(int value) const {
     const auto writeAs = [&]<class T>(T) {
         if (!std::in_range<T>(value) || (IsMeasure(property_) && !std::in_range<qint16>(value)))
             throw EPropertyError(
-                QString("%1 is out of range for property %2").arg(value).arg(property_.name()));
+                Say("%1超出了属性%2的范围", "%1 is out of range for property %2").arg(value).arg(property_.name()));
         Write(static_cast<T>(value));
     };
     switch (property_.metaType().sizeOf()) {
@@ -135,7 +136,7 @@ Variant Property::Value() const {
         case TTypeKind::Char: return QString(Read<QChar>());
         case TTypeKind::Float: return Read<double>();
         case TTypeKind::String: return Read<QString>();
-        default: throw EPropertyError(QString("Property %1 has no plain value").arg(property_.name()));
+        default: throw EPropertyError(Say("属性%1没有简单的值", "Property %1 has no plain value").arg(property_.name()));
     }
 }
 
@@ -152,7 +153,7 @@ int Property::ParseOrdinal(const Variant& value) const {
     const auto valid = [&](std::optional<int> ordinal) {
         if (!ordinal)
             throw EPropertyError(
-                QString("'%1' is no value of property %2").arg(value.ToText(), property_.name()));
+                Say("“%1”不是属性%2的值", "'%1' is no value of property %2").arg(value.ToText(), property_.name()));
         return *ordinal;
     };
     if (Kind() == TTypeKind::Enumeration) {
@@ -179,7 +180,7 @@ void Property::SetValue(const Variant& value) const {
         case TTypeKind::Char: return Write(value.ToText().isEmpty() ? QChar() : value.ToText().front());
         case TTypeKind::Float: return Write(value.ToFloat());
         case TTypeKind::String: return Write(value.ToText());
-        default: throw EPropertyError(QString("Property %1 takes no plain value").arg(property_.name()));
+        default: throw EPropertyError(Say("属性%1不接受简单的值", "Property %1 takes no plain value").arg(property_.name()));
     }
 }
 
@@ -193,13 +194,13 @@ TMethod Property::Method() const {
 
 void Property::SetObject(QObject* value) const {
     if (Kind() != TTypeKind::Object || (value && !property_.metaType().metaObject()->cast(value)))
-        throw EPropertyError(QString("Property %1 cannot hold this object").arg(property_.name()));
+        throw EPropertyError(Say("属性%1不能容纳这个对象", "Property %1 cannot hold this object").arg(property_.name()));
     Write(value);
 }
 
 void Property::SetMethod(const TMethod& value) const {
     if (Kind() != TTypeKind::Method)
-        throw EPropertyError(QString("Property %1 is not an event").arg(property_.name()));
+        throw EPropertyError(Say("属性%1不是事件", "Property %1 is not an event").arg(property_.name()));
     Write(value);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Wording.h"
 
 namespace tessor {
 namespace {
@@ -100,7 +101,7 @@ int StrToIntDef(const QString& text, int fallback) {
 int StrToInt(const QString& text) {
     if (const auto value = TryStrToInt(text))
         return *value;
-    throw EConvertError(QString("'%1' is not a valid integer value").arg(text));
+    throw EConvertError(Say("“%1”不是有效的整数", "'%1' is not a valid integer value").arg(text));
 }
 
 std::optional<double> TryStrToFloat(const QString& text) {
@@ -116,7 +117,7 @@ std::optional<double> TryStrToFloat(const QString& text) {
 double StrToFloat(const QString& text) {
     if (const auto value = TryStrToFloat(text))
         return *value;
-    throw EConvertError(QString("'%1' is not a valid floating point value").arg(text));
+    throw EConvertError(Say("“%1”不是有效的数值", "'%1' is not a valid floating point value").arg(text));
 }
 
 QString FloatToStr(double value) {

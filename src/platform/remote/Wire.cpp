@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/Wording.h"
+
 namespace tessor::wire {
 
 namespace {
@@ -22,7 +24,7 @@ constexpr qsizetype kHeaderSize = sizeof(quint32);
 
 void Expect(bool wellFormed) {
     if (!wellFormed)
-        throw ESocketError("malformed frame");
+        throw ESocketError(Say("数据帧格式错误", "malformed frame"));
 }
 
 QCborValue ToCbor(const Variant& value);
@@ -57,7 +59,8 @@ QCborValue ToCbor(const Variant& value) {
         case Variant::Kind::Array: return ArrayToCbor(value);
         case Variant::Kind::Object: break;
     }
-    throw EAutomationError("An automation reference cannot travel to another process.");
+    throw EAutomationError(Say("自动化对象的引用不能传到另一个进程。",
+                               "An automation reference cannot travel to another process."));
 }
 
 Variant FromCbor(const QCborValue& value, int depth);
@@ -130,7 +133,7 @@ int Remaining(const QDeadlineTimer& deadline) {
 
 [[noreturn]] void RaiseLineError(const QTcpSocket& socket) {
     const bool open = socket.state() == QAbstractSocket::ConnectedState;
-    throw ESocketError(open ? "no answer in time" : "the line is closed");
+    throw ESocketError(open ? Say("没有及时回答", "no answer in time") : Say("线路已断开", "the line is closed"));
 }
 
 QByteArray Receive(QTcpSocket& socket, qsizetype size, const QDeadlineTimer& deadline) {
@@ -178,7 +181,7 @@ void SendFrame(QTcpSocket& socket, const QByteArray& frame, QDeadlineTimer deadl
 QByteArray ReceiveFrame(QTcpSocket& socket, qsizetype maxSize, QDeadlineTimer deadline) {
     const qsizetype size = qFromBigEndian<quint32>(Receive(socket, kHeaderSize, deadline).constData());
     if (size > maxSize)
-        throw ESocketError("oversized frame");
+        throw ESocketError(Say("数据帧太大", "oversized frame"));
     return Receive(socket, size, deadline);
 }
 

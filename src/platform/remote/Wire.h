@@ -24,7 +24,8 @@ namespace wire {
 constexpr qsizetype kMaxRequestSize = 8 << 20;
 constexpr qsizetype kMaxReplySize = 512 << 20;
 
-// The first request of a connection; its argument names the class whose members the later ones call.
+// The first request of a connection. Its arguments name the class whose members the later ones call, and the
+// language of the client's user ("chs", "cht" or "eng"), in which the server words its refusals.
 inline constexpr char kCreateObject[] = "CreateObject";
 
 // Arguments travel by value, and may be anything but automation references.

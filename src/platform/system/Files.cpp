@@ -9,6 +9,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 
 namespace tessor {
 namespace {
@@ -27,9 +28,13 @@ QString MatchEntry(const QString& folder, const QString& name) {
     return found == entries.end() ? name : *found;
 }
 
-[[noreturn]] void Fail(const char* verb, const QFileDevice& file) {
+enum class Access { Read, Write };
+
+[[noreturn]] void Fail(Access access, const QFileDevice& file) {
     const int code = errno;
-    throw EInOutError(QString("Cannot %1 \"%2\": %3").arg(verb, file.fileName(), file.errorString()), code);
+    const QString text = access == Access::Read ? Say("无法读取“%1”：%2", "Cannot read \"%1\": %2")
+                                                : Say("无法写入“%1”：%2", "Cannot write \"%1\": %2");
+    throw EInOutError(text.arg(NativePath(file.fileName()), file.errorString()), code);
 }
 
 }  // namespace
@@ -91,23 +96,23 @@ QString TempFolder() {
 QByteArray ReadFile(const QString& path) {
     QFile file(NativePath(path));
     if (!file.open(QIODevice::ReadOnly))
-        Fail("read", file);
+        Fail(Access::Read, file);
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        Fail("read", file);
+        Fail(Access::Read, file);
     return content;
 }
 
 void WriteFile(const QString& path, const QByteArray& content) {
     QSaveFile file(NativePath(path));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        Fail("write", file);
+        Fail(Access::Write, file);
 }
 
 void AppendToFile(const QString& path, const QByteArray& content) {
     QFile file(NativePath(path));
     if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(content) != content.size())
-        Fail("write", file);
+        Fail(Access::Write, file);
 }
 
 }  // namespace tessor

@@ -6,6 +6,7 @@
 #include "platform/core/Scope.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
@@ -51,9 +52,10 @@ QString TIniFile::Decode(const QByteArray& line) const {
 
 QByteArray TIniFile::Encode(const QString& line) const {
     if (line.contains('\r') || line.contains('\n') || line.contains(QChar(0)))
-        throw Exception("A setting cannot hold a line break");
+        throw Exception(Say("设置值不能含有换行。", "A setting cannot hold a line break."));
     if (codePage_ && !CanEncode(line, *codePage_))
-        throw Exception(QString("\"%1\" cannot be written in code page %2").arg(line).arg(*codePage_));
+        throw Exception(
+            Say("“%1”无法用代码页%2写入。", "\"%1\" cannot be written in code page %2.").arg(line).arg(*codePage_));
     return codePage_ ? EncodeText(line, *codePage_) : line.toUtf8();
 }
 
@@ -106,7 +108,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     const QByteArray head = Encode('[' + section + ']');
     const QByteArray line = Encode(key + '=' + value);
     if (IsBlank(key) || KeyOfLine(Decode(line)) != Trim(key) || Trim(key).startsWith('['))
-        throw Exception(QString("\"%1\" cannot be the key of a setting").arg(key));
+        throw Exception(Say("“%1”不能作为设置的名称。", "\"%1\" cannot be the key of a setting.").arg(key));
 
     if (const auto existing = FindKey(section, key)) {
         lines_[*existing] = line;
@@ -131,7 +133,7 @@ void TIniFile::EraseSection(const QString& section) {
 
 void TIniFile::Save() const {
     if (unreadable_)
-        throw EInOutError(QString("Cannot read \"%1\"").arg(NativePath(path_)), EACCES);
+        throw EInOutError(Say("无法读取“%1”。", "Cannot read \"%1\".").arg(NativePath(path_)), EACCES);
     QByteArray content = byteOrderMark_;
     for (const QByteArray& line : lines_)
         content += line + lineEnd_;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Files.h"
 
@@ -34,6 +35,38 @@ QString DecodeDocument(const QByteArray& bytes) {
     if (declared.startsWith("GB", Qt::CaseInsensitive))
         return DecodeText(bytes, kCodePageGB);
     return SameText(declared, "BIG5") ? DecodeText(bytes, kCodePageBIG5) : QString::fromUtf8(bytes);
+}
+
+// The parser's reason in the reader's language, with the line on which it stopped.
+QString ParseErrorText(const pugi::xml_parse_result& result, const QByteArray& utf8) {
+    struct Reason {
+        pugi::xml_parse_status Status;
+        const char* Chinese;
+        const char* English;
+    };
+    static constexpr Reason kReasons[] = {
+        {pugi::status_io_error, "无法读取", "it cannot be read"},
+        {pugi::status_out_of_memory, "内存不足", "there is not enough memory"},
+        {pugi::status_unrecognized_tag, "有无法识别的标记", "a tag is not recognised"},
+        {pugi::status_bad_pi, "处理指令有误", "a processing instruction is damaged"},
+        {pugi::status_bad_comment, "注释有误", "a comment is damaged"},
+        {pugi::status_bad_cdata, "CDATA段有误", "a CDATA section is damaged"},
+        {pugi::status_bad_doctype, "文档类型声明有误", "the document type is damaged"},
+        {pugi::status_bad_pcdata, "文本有误", "a text is damaged"},
+        {pugi::status_bad_start_element, "元素的开始标记有误", "the start of an element is damaged"},
+        {pugi::status_bad_attribute, "元素的属性有误", "an attribute of an element is damaged"},
+        {pugi::status_bad_end_element, "元素的结束标记有误", "the end of an element is damaged"},
+        {pugi::status_end_element_mismatch, "开始与结束标记不符，或缺少结束标记",
+         "a start tag and its end tag differ, or an end tag is missing"},
+        {pugi::status_append_invalid_root, "根元素有误", "the root is damaged"},
+        {pugi::status_no_document_element, "没有根元素", "there is no root element"},
+    };
+    const int line = static_cast<int>(utf8.left(result.offset).count('\n')) + 1;
+    for (const auto& [status, chinese, english] : kReasons) {
+        if (status == result.status)
+            return Say("第%1行%2", "On line %1, %2").arg(line).arg(Say(chinese, english));
+    }
+    return result.description();
 }
 
 }  // namespace
@@ -85,7 +118,7 @@ std::vector<XmlNode> XmlNode::SelectNodes(const QString& path) const {
     try {
         found = pugi::xpath_query(qUtf8Printable(path)).evaluate_node_set(node_);
     } catch (const pugi::xpath_exception& error) {
-        throw Exception(QString("Invalid XML path \"%1\": %2").arg(path, error.what()));
+        throw Exception(Say("XML路径“%1”无效：%2", "Invalid XML path \"%1\": %2").arg(path, error.what()));
     }
     found.sort();
     std::vector<XmlNode> nodes;
@@ -127,9 +160,9 @@ XmlDocument XmlDocument::FromText(const QString& xml) {
     const pugi::xml_parse_result result =
         document.document_->load_buffer(utf8.constData(), utf8.size(), kParseOptions, pugi::encoding_utf8);
     if (!result)
-        document.parseError_ = result.description();
+        document.parseError_ = ParseErrorText(result, utf8);
     else if (document.ChildElements().size() > 1)
-        document.parseError_ = "More than one root element";
+        document.parseError_ = Say("有多个根元素", "More than one root element");
     if (!document.parseError_.isEmpty())
         document.document_->remove_children();
     return document;

@@ -1,10 +1,12 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 #include <ranges>
@@ -89,10 +91,26 @@ TApplication::TApplication() : Title(QGuiApplication::applicationDisplayName()) 
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+void UseInterfaceLanguage(Language language) {
+    SetTextLanguage(language);
+    // Qt's texts are English of themselves.
+    static std::unique_ptr<QTranslator> translator;
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+    if (language == Language::English)
+        return;
+    auto loaded = std::make_unique<QTranslator>();
+    const QString name = language == Language::Simplified ? "qt_zh_CN" : "qt_zh_TW";
+    if (loaded->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(loaded.get()))
+        translator = std::move(loaded);
+}
+
 TApplication& Application() {
     if (!application) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-            throw Exception("Windows need a host with a user interface");
+            throw Exception(Say("窗口需要有用户界面的宿主程序。", "Windows need a host with a user interface."));
         application = new TApplication;
         screen = new TScreen;
         qAddPostRoutine(ShutDown);

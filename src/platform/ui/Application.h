@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/Wording.h"
 #include "platform/ui/Controls.h"
 
 namespace tessor {
@@ -88,6 +89,10 @@ private:
     std::vector<QPointer<TForm>> modalForms_;
     TCursor cursor_ = crDefault;
 };
+
+// The language of the platform's texts and of Qt's own, such as the menus of edits and scroll bars and the
+// standard dialogs.
+void UseInterfaceLanguage(Language language);
 
 // The host makes the QApplication; the first call here gives it the style, the palette and the font.
 // Components that the application owns are freed with the QApplication.

@@ -18,14 +18,6 @@ namespace {
 constexpr int kCodePageEnglish = 437;
 constexpr char kInProcessAddress[] = "127.0.0.1";
 
-// A text that cannot make the whole way stays as it is.
-QString Convert(const QString& text, int from, int to, QByteArray (*convert)(const QByteArray&)) {
-    if (!CanEncode(text, from))
-        return text;
-    const QString converted = DecodeText(convert(EncodeText(text, from)), to);
-    return converted.count('?') == text.count('?') ? converted : text;
-}
-
 }  // namespace
 
 int CodePageOf(Language language) {
@@ -34,13 +26,20 @@ int CodePageOf(Language language) {
                                                : kCodePageEnglish;
 }
 
+Language InterfaceLanguageOf(const QString& home) {
+    const int codePage = TIniFile(ClientSettingsPath(home)).ReadInteger("CodePage", "UICodePage", SystemCodePage());
+    return codePage == kCodePageGB     ? Language::Simplified
+           : codePage == kCodePageBIG5 ? Language::Traditional
+                                       : Language::English;
+}
+
 ResultTable ResultTable::Project(const QStringList& columns) const {
     std::vector<int> positions;
     for (const QString& column : columns) {
         const auto found =
             std::ranges::find_if(Columns, [&](const QString& own) { return SameText(own, Trim(column)); });
         if (found == Columns.end())
-            throw EDatabaseError(QString("The result has no column \"%1\".").arg(column));
+            throw EDatabaseError(Say("结果中没有“%1”列。", "The result has no column \"%1\".").arg(column));
         positions.push_back(static_cast<int>(found - Columns.begin()));
     }
     ResultTable projected{columns, {}};
@@ -56,10 +55,7 @@ ResultTable ResultTable::Project(const QStringList& columns) const {
 Workplace::Workplace(QString home, QString user)
     : home_(std::move(home)), user_(std::move(user)), company_(kSampleCompany) {
     const TIniFile settings(ClientSettingsPath(home_));
-    const int codePage = settings.ReadInteger("CodePage", "UICodePage", SystemCodePage());
-    language_ = codePage == kCodePageGB     ? Language::Simplified
-                : codePage == kCodePageBIG5 ? Language::Traditional
-                                            : Language::English;
+    language_ = InterfaceLanguageOf(home_);
     connection_->ServerName = kCompanyServerClass;
     connection_->Address =
         settings.ReadString("Server Information", "ComputerName", kInProcessAddress).section(';', 0, 0);
@@ -72,9 +68,10 @@ void Workplace::Connect() {
         connection_->SetAppServer(CreateAutomationObject(kCompanyServerClass));
     const int answer = connection_->AppServer().Call("Connect", user_, company_, company_).ToInt();
     if (answer == kUnknownUser)
-        throw Exception(QString("The company %1 has no user \"%2\".").arg(company_, user_));
+        throw Exception(Say("公司%1没有用户“%2”。", "The company %1 has no user \"%2\".").arg(company_, user_));
     if (answer != kLoggedIn)
-        throw Exception(QString("The installation has no database of the company %1.").arg(company_));
+        throw Exception(
+            Say("本安装没有公司%1的数据库。", "The installation has no database of the company %1.").arg(company_));
 }
 
 QString Workplace::Say(const char* chinese, const char* english) const {
@@ -82,15 +79,11 @@ QString Workplace::Say(const char* chinese, const char* english) const {
 }
 
 QString Workplace::Shown(const QString& stored) const {
-    return language_ == Language::Traditional
-               ? Convert(stored, kCodePageGB, kCodePageBIG5, SimplifiedToTraditional)
-               : stored;
+    return language_ == Language::Traditional ? ToTraditional(stored) : stored;
 }
 
 QString Workplace::Stored(const QString& typed) const {
-    return language_ == Language::Traditional
-               ? Convert(typed, kCodePageBIG5, kCodePageGB, TraditionalToSimplified)
-               : typed;
+    return language_ == Language::Traditional ? ToSimplified(typed) : typed;
 }
 
 ResultTable Workplace::Select(const QString& sql, std::vector<Variant> params) {

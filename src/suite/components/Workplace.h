@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "platform/core/Variant.h"
+#include "platform/core/Wording.h"
 #include "platform/remote/SocketConnection.h"
 
 namespace tessor::suite {
 
-enum class Language { Simplified, Traditional, English };
+using tessor::Language;
 
 // The UICodePage of the client settings that stands for a language.
 int CodePageOf(Language language);
+// The interface language of an installation, as its client settings say.
+Language InterfaceLanguageOf(const QString& home);
 
 struct ResultTable {
     QStringList Columns;

@@ -36,7 +36,7 @@ Variant CompanyServer::Select(const QString& sql, const Variant& params) {
 
 void CompanyServer::Transact(const Variant& statements) {
     if (!session_.CurrentUser().May(Action::Delete))
-        throw Exception(Bilingual("您没有更改附件的权限。", "You have no right to change attachments."));
+        throw Exception(Say("您没有更改附件的权限。", "You have no right to change attachments."));
     Transaction transaction(session_.Data());
     for (const Variant& sql : statements.Items())
         session_.Data().PrepareGuarded(session_.Translate(sql.ToText()), {}, "ATTACH").Rows();

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <QRegularExpression>
 #include <chrono>
 
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/data/Packet.h"
 
 namespace tessor::suite {
@@ -19,11 +21,55 @@ constexpr int kLockWaitMs = 3000;
 constexpr int kStepsBetweenClockChecks = 10000;
 constexpr int kExpressionSize = 1000;
 
+// SQLite's own texts, in the reader's language. A %1 in the pattern is a name or number that the text keeps.
+struct SqliteText {
+    const char* Pattern;
+    const char* Chinese;
+    const char* English;
+};
+
+constexpr SqliteText kSqliteTexts[] = {
+    {R"(Expression tree is too large \(maximum depth (\d+)\))", "条件太复杂：嵌套不能超过%1层。",
+     "The condition is too complex: it may nest no deeper than %1 levels."},
+    {R"(no such column: (.+))", "没有“%1”这一列。", "There is no column \"%1\"."},
+    {R"(no such table: (.+))", "没有“%1”这个表。", "There is no table \"%1\"."},
+    {R"(no such function: (.+))", "没有“%1”这个函数。", "There is no function \"%1\"."},
+    {R"(ambiguous column name: (.+))", "“%1”可能是多个表的列。", "The column \"%1\" belongs to more than one table."},
+    {R"~(near "(.*)": syntax error)~", "“%1”附近有语法错误。", "The SQL text has an error near \"%1\"."},
+    {R"(unrecognized token: (.+))", "无法识别“%1”。", "The SQL text holds something unknown: %1."},
+    {R"(incomplete input)", "SQL文本不完整。", "The SQL text is incomplete."},
+    {R"(wrong number of arguments to function (.+)\(\))", "函数%1的参数个数不对。",
+     "The function %1 takes another number of arguments."},
+    {R"(string or blob too big)", "文本太长。", "The text is too long."},
+    {R"(LIKE or GLOB pattern too complex)", "LIKE的模式太复杂。", "The LIKE pattern is too complex."},
+    {R"(too many terms in compound SELECT)", "组合查询的部分太多。", "The compound query has too many parts."},
+    {R"(parser stack overflow)", "SQL文本嵌套太深。", "The SQL text nests too deeply."},
+    {R"(database is locked)", "数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment."},
+    {R"(attempt to write a readonly database)", "数据库是只读的。", "The database is read-only."},
+    {R"(database disk image is malformed)", "数据库文件已损坏。", "The database file is damaged."},
+    {R"(file is not a database)", "这个文件不是数据库。", "The file is not a database."},
+    {R"(database or disk is full)", "磁盘已满。", "The disk is full."},
+    {R"(unable to open database file)", "无法打开数据库文件。", "The database file cannot be opened."},
+    {R"(not authorized)", "不允许这样的语句。", "The statement is not allowed."},
+};
+
+// What SQLite says, in the reader's language when the text is one of those above.
+QString SqliteMessage(const QString& text) {
+    for (const auto& [pattern, chinese, english] : kSqliteTexts) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QString(R"(\A%1\z)").arg(pattern)).match(text);
+        if (match.hasMatch())
+            return match.lastCapturedIndex() > 0 ? Say(chinese, english).arg(match.captured(1))
+                                                 : Say(chinese, english);
+    }
+    return Say("数据库报告：%1", "The database reports: %1").arg(text);
+}
+
 [[noreturn]] void Raise(sqlite3* database) {
     const int code = sqlite3_extended_errcode(database);
     if (code == SQLITE_INTERRUPT)
-        throw ESqlError("The query took too long, and was stopped.", code);
-    throw ESqlError(QString::fromUtf8(sqlite3_errmsg(database)), code);
+        throw ESqlError(Say("查询时间太长，已被中止。", "The query took too long, and was stopped."), code);
+    throw ESqlError(SqliteMessage(QString::fromUtf8(sqlite3_errmsg(database))), code);
 }
 
 TFieldDef DescribeColumn(const QString& name, const QString& declared) {
@@ -180,7 +226,8 @@ Statement Database::Prepare(const QString& sql, const Values& params) {
         Raise(Handle());
     Statement statement(handle);
     if (!handle || rest != text.constData() + text.size())
-        throw ESqlError("The text must be exactly one SQL statement.", SQLITE_ERROR);
+        throw ESqlError(Say("文本必须正好是一条SQL语句。", "The text must be exactly one SQL statement."),
+                        SQLITE_ERROR);
     statement.Bind(params);
     return statement;
 }
@@ -190,7 +237,7 @@ Statement Database::PrepareGuarded(const QString& sql, const Values& params, con
     Statement statement = Prepare(sql, params);
     // VACUUM writes without asking the authorizer.
     if (writable.isEmpty() && !sqlite3_stmt_readonly(statement.handle_.get()))
-        throw ESqlError("A query must not change anything.", SQLITE_AUTH);
+        throw ESqlError(Say("查询不能更改任何数据。", "A query must not change anything."), SQLITE_AUTH);
     return statement;
 }
 

@@ -148,12 +148,12 @@ void ProgramServer::LoadTable(const Variant& userAndProgram) {
 QString ProgramServer::ChangeOwnSchemes(const Variant& user, const std::function<void()>& change) {
     try {
         if (user.ToText() != session_.CurrentUser().Id)
-            return Bilingual("只能更改自己的查询方案。", "You can change only your own schemes.");
+            return Say("只能更改自己的查询方案。", "You can change only your own schemes.");
         change();
         return {};
     } catch (const ESqlError& error) {
         return error.IsDuplicateKey()
-                   ? Bilingual("此方案名称已经存在。", "A scheme of this name exists already.")
+                   ? Say("此方案名称已经存在。", "A scheme of this name exists already.")
                    : error.Message();
     } catch (const Exception& error) {
         return error.Message();
@@ -182,7 +182,7 @@ QString ProgramServer::ChangeConName(const Variant& oldKey, const Variant& newKe
     return ChangeOwnSchemes(oldKey[1], [&] {
         if (session_.Data().Execute(QString("UPDATE DOCUS SET NCONDITION = ?") + kSchemeKey,
                                     {newKey[0], oldKey[0], oldKey[1], oldKey[2]}) == 0)
-            throw Exception(Bilingual("此方案已不存在。", "This scheme no longer exists."));
+            throw Exception(Say("此方案已不存在。", "This scheme no longer exists."));
     });
 }
 

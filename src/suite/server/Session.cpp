@@ -51,7 +51,8 @@ LoginResult Session::Login(const QString& user, const QString& company, const QS
             return kUnknownUser;
         data_ = std::move(data);
     } catch (const ESqlError& error) {
-        throw EDatabaseError(QString("The database %1 cannot be opened: %2.").arg(path, error.Message()));
+        throw EDatabaseError(
+            Say("无法打开数据库%1：%2", "The database %1 cannot be opened: %2").arg(NativePath(path), error.Message()));
     }
     company_ = company;
     databaseName_ = database;
@@ -61,7 +62,7 @@ LoginResult Session::Login(const QString& user, const QString& company, const QS
 const User& Session::CurrentUser() const {
     if (!user_)
         throw Exception(
-            Bilingual("尚未登录应用服务器。", "You are not logged in to the application server."));
+            Say("尚未登录应用服务器。", "You are not logged in to the application server."));
     return *user_;
 }
 
@@ -91,10 +92,6 @@ bool Session::IsTextColumn(const QString& name) {
             textColumns_ << row[0].ToText();
     }
     return textColumns_.contains(name, Qt::CaseInsensitive);
-}
-
-QString Bilingual(const char* chinese, const char* english) {
-    return QString(chinese) + '\n' + english;
 }
 
 }  // namespace tessor::suite

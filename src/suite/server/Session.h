@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/Wording.h"
 #include "suite/server/Database.h"
 
 namespace tessor::suite {
@@ -59,8 +60,5 @@ private:
     std::unique_ptr<Database> data_;
     QStringList textColumns_;
 };
-
-// A server does not know its client's language, so what it says to a user it says in both.
-QString Bilingual(const char* chinese, const char* english);
 
 }  // namespace tessor::suite

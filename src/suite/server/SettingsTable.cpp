@@ -128,10 +128,10 @@ private:
 
     void Insert(const RowChange& change) {
         if (!user_.May(Action::Add))
-            throw Exception(Bilingual("您没有新增记录的权限。", "You have no right to add records."));
+            throw Exception(Say("您没有新增记录的权限。", "You have no right to add records."));
         const Assignments set = AssignmentsOf(change);
         if (set.Columns.isEmpty())
-            throw Exception(Bilingual("不能保存空白的记录。", "An empty record cannot be stored."));
+            throw Exception(Say("不能保存空白的记录。", "An empty record cannot be stored."));
         data_.Execute("INSERT INTO PKVMB (" + set.Columns.join(',') + ") VALUES (" + set.Placeholders() + ')',
                       set.Params);
     }
@@ -151,16 +151,16 @@ private:
         const std::vector<Values> found = data_.Select(
             QString("SELECT CREATOR, USR_GROUP, FLAG FROM PKVMB") + kKeyCondition, KeyOf(change.Old));
         if (found.empty())
-            throw Exception(Bilingual("这笔记录已被其他用户删除。", "Another user has deleted this record."));
+            throw Exception(Say("这笔记录已被其他用户删除。", "Another user has deleted this record."));
         const Values& stored = found.front();
         if (!user_.May(action, stored[0].ToText(), stored[1].ToText())) {
             throw Exception(
                 action == Action::Edit
-                    ? Bilingual("您没有更改这笔记录的权限。", "You have no right to change this record.")
-                    : Bilingual("您没有删除这笔记录的权限。", "You have no right to delete this record."));
+                    ? Say("您没有更改这笔记录的权限。", "You have no right to change this record.")
+                    : Say("您没有删除这笔记录的权限。", "You have no right to delete this record."));
         }
         if (stored[2].ToFloat() != StoredValue({"FLAG", ftInteger}, change.Old.value("FLAG")).ToFloat()) {
-            throw Exception(Bilingual("这笔记录已被其他用户更改，请重新查询后再试。",
+            throw Exception(Say("这笔记录已被其他用户更改，请重新查询后再试。",
                                       "Another user has changed this record. Query it again, then retry."));
         }
     }
@@ -179,13 +179,13 @@ RowError Refusal(const std::vector<RowChange>& changes, int index, const Excepti
         refusal.PreviousError = failure->Code;
         if (failure->IsDuplicateKey())
             refusal.Message =
-                Bilingual("这个单别的设置已经存在。", "This document type has its setting already.");
+                Say("这个单别的设置已经存在。", "This document type has its setting already.");
         else if (failure->IsLocked())
             refusal.Message =
-                Bilingual("数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment.");
+                Say("数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment.");
         else
             refusal.Message =
-                Bilingual("无法写入数据库。", "The database cannot be written: ") + error.Message();
+                Say("无法写入数据库：", "The database cannot be written: ") + error.Message();
     }
     return refusal;
 }

@@ -3,9 +3,11 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <chrono>
+#include <optional>
 
 #include "platform/core/Automation.h"
 #include "platform/core/Scope.h"
+#include "platform/core/Wording.h"
 #include "platform/remote/Wire.h"
 
 namespace tessor::suite {
@@ -15,12 +17,18 @@ namespace {
 // A client may be idle for any time between frames, but not inside one.
 constexpr std::chrono::seconds kFrameLimit{10};
 
-QByteArray Answer(Variant& object, wire::Request request) {
+// The first request names the server class, and may name the client's language, which this thread then
+// speaks for the connection's life.
+QByteArray Answer(Variant& object, std::optional<ThreadLanguage>& language, wire::Request request) {
     try {
         if (object.IsObject())
             return wire::EncodeReply({false, object.ToObject()->Invoke(request.Member, request.Args)});
-        if (request.Member != wire::kCreateObject || request.Args.size() != 1)
-            throw EAutomationError("The connection has not named its server class.");
+        if (request.Member != wire::kCreateObject || request.Args.empty() || request.Args.size() > 2)
+            throw EAutomationError(Say("连接尚未指明服务器类。", "The connection has not named its server class."));
+        if (request.Args.size() == 2) {
+            if (const std::optional<Language> named = LanguageOfTag(request.Args[1].ToText()))
+                language.emplace(*named);
+        }
         object = CreateAutomationObject(request.Args.front().ToText());
         return wire::EncodeReply({});
     } catch (const std::exception& error) {
@@ -35,10 +43,11 @@ void Serve(qintptr descriptor) {
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     Variant object;
+    std::optional<ThreadLanguage> language;
     while (socket.bytesAvailable() > 0 || socket.waitForReadyRead(-1)) {
         const QByteArray frame =
             wire::ReceiveFrame(socket, wire::kMaxRequestSize, QDeadlineTimer(kFrameLimit));
-        const QByteArray reply = Answer(object, wire::DecodeRequest(frame));
+        const QByteArray reply = Answer(object, language, wire::DecodeRequest(frame));
         wire::SendFrame(socket, reply, QDeadlineTimer(kFrameLimit));
     }
 }

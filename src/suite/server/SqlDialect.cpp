@@ -5,6 +5,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 
 namespace tessor::suite {
 
@@ -21,7 +22,7 @@ struct Token {
 };
 
 [[noreturn]] void Refuse(const QString& reason) {
-    throw EDatabaseError("The SQL text is not valid: " + reason + ".");
+    throw EDatabaseError(Say("SQL文本无效：%1。", "The SQL text is not valid: %1.").arg(reason));
 }
 
 bool IsWordCharacter(QChar c) {
@@ -32,7 +33,7 @@ bool IsWordCharacter(QChar c) {
 qsizetype SkipPast(const QString& sql, qsizetype from, const QString& mark) {
     const qsizetype found = sql.indexOf(mark, from);
     if (found < 0)
-        Refuse("a closing " + mark + " is missing");
+        Refuse(Say("缺少结尾的%1", "a closing %1 is missing").arg(mark));
     return found + mark.size();
 }
 
@@ -58,7 +59,7 @@ std::vector<Token> Tokenize(const QString& text) {
         }
         // After these, SQLite would read a parameter's name up to a ")", quotes and all.
         if (QStringView(u";$@:#").contains(c))
-            Refuse(QString("\"%1\" is not allowed here").arg(c));
+            Refuse(Say("这里不能用“%1”", "\"%1\" is not allowed here").arg(c));
 
         Token::Kind kind = Token::Kind::Symbol;
         if (QStringView(u"'\"`[").contains(c)) {
@@ -88,7 +89,7 @@ public:
                 Copy();
         }
         if (groups_.size() != 1)
-            Refuse("a closing ) is missing");
+            Refuse(Say("缺少结尾的)", "a closing ) is missing"));
         return output_ + groups_.back().Limit;
     }
 
@@ -138,7 +139,7 @@ private:
             groups_.push_back({kTextFunctions.contains(At(-1).Text, Qt::CaseInsensitive)});
         } else if (token.Is(")")) {
             if (groups_.size() == 1)
-                Refuse("an opening ( is missing");
+                Refuse(Say("缺少开头的(", "an opening ( is missing"));
             output_ += groups_.back().Limit;
             closedText_ = groups_.back().IsText;
             groups_.pop_back();

@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Wording.h"
+#include "suite/components/conversion/Scripts.h"
 #include "suite/server/Installation.h"
 #include "suite/server/ServerClasses.h"
 #include "suite/server/SocketServer.h"
@@ -35,6 +37,9 @@ int Run(const QCoreApplication& application) {
     if (!isPort)
         throw Exception(QString("'%1' is not a port number.").arg(options.value("port")));
 
+    // Each connection speaks its client's language; the process's own is for the lines it writes here.
+    SetTextLanguage(Language::English);
+    SetTraditionalWording(ToTraditional);
     EnsureInstallation(options.value("home"));
     const ServerClasses classes(options.value("home"));
     SocketServer server;

@@ -1,17 +1,21 @@
 #include "suite/shell/Shell.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <iostream>
 
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Host.h"
+#include "platform/system/Files.h"
 #include "platform/system/IniFile.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Application.h"
 #include "suite/components/AccountTree.h"
 #include "suite/components/Documents.h"
 #include "suite/components/conversion/LanguageTable.h"
+#include "suite/components/conversion/Scripts.h"
 #include "suite/components/spreadsheet/Spreadsheet.h"
 #include "suite/server/Installation.h"
 
@@ -39,19 +43,29 @@ void SetInterfaceLanguage(const QString& home, Language language) {
     settings.Save();
 }
 
+// From here on, this process speaks the user's language, also when the installation turns out to be damaged.
+void SpeakLanguage(Language language) {
+    SetTraditionalWording(ToTraditional);
+    UseInterfaceLanguage(language);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        Application().Title = Say("Tessor工作中心", "Tessor Work Center");
+}
+
 // Makes the installation that of this process, and answers the options with its full path.
 ShellOptions EnterInstallation(ShellOptions options) {
     options.Home = QDir(options.Home).absolutePath();
+    SpeakLanguage(options.InterfaceLanguage.value_or(InterfaceLanguageOf(options.Home)));
     EnsureInstallation(options.Home);
     if (TIniFile(RegistryPath(options.Home)).ReadString(kRegistryKey, "ClientPath").isEmpty()) {
-        throw Exception(
-            QString(
-                "The installation in %1 cannot be read: registry.ini is unreadable, or has no ClientPath.")
-                .arg(options.Home));
+        throw Exception(Say("无法读取%1中的安装：registry.ini无法读取，或没有ClientPath。",
+                            "The installation in %1 cannot be read: registry.ini is unreadable, or has no "
+                            "ClientPath.")
+                            .arg(NativePath(options.Home)));
     }
     if (options.InterfaceLanguage)
         SetInterfaceLanguage(options.Home, *options.InterfaceLanguage);
     SetRegistryFile(RegistryPath(options.Home));
+    SpeakLanguage(InterfaceLanguageOf(options.Home));
     return options;
 }
 
@@ -96,7 +110,7 @@ TDLLBaseController& Shell::Start(const ProgramCall& call) {
     TDLLBaseController& controller = NewController();
     try {
         if (controller.Open(InitParams()) != 0)
-            throw Exception("The program could not initialise itself.");
+            throw Exception(Say("程序无法完成初始化。", "The program could not initialise itself."));
         controller.SetRunMode(call.Mode, call.Rights, call.ModeParam);
         if (!call.Text.isEmpty())
             controller.SetParam(VarArrayOf({Variant(), call.Text}));
@@ -113,7 +127,7 @@ TDLLBaseController& Shell::NewController() {
         library_.emplace(LibraryPath());
     auto* const getController = library_->Entry<GetControllerFunction>(kGetControllerName);
     if (!getController)
-        throw EWin32Error(QString("%1 is not a program of the suite.").arg(LibraryPath()), 0);
+        throw EWin32Error(Say("%1不是本系统的程序。", "%1 is not a program of the suite.").arg(LibraryPath()), 0);
     std::unique_ptr<TDLLBaseController> controller(getController());
     controller->Manager = manager_;
     controller->OnNotify = {this, &Shell::Notify};
@@ -165,6 +179,19 @@ QString BuiltLibraryPath(bool earlier) {
     return QDir::cleanPath(
         QString("%1/../lib/%2/%3C.so")
             .arg(QCoreApplication::applicationDirPath(), earlier ? "earlier" : "current", kProgramId));
+}
+
+int RunShell(const ShellOptions& options, bool showFailure) {
+    try {
+        Shell(options).Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        const QString text = QString::fromUtf8(error.what());
+        std::cerr << "tessor-shell: " << text.toStdString() << '\n';
+        if (showFailure)
+            Guard([&] { MessageDlg(text, mtError, {mbOK}, Application().Title); });
+        return EXIT_FAILURE;
+    }
 }
 
 }  // namespace tessor::suite

@@ -59,6 +59,10 @@ private:
     bool running_ = false;
 };
 
+// Runs a shell until its last window has closed, and answers the status of the process. What ends the start
+// goes to standard error, and with showFailure also into a message box, in the user's language.
+int RunShell(const ShellOptions& options, bool showFailure);
+
 // The library of one of the two builds, found from the executable's folder.
 QString BuiltLibraryPath(bool earlier);
 

@@ -18,16 +18,21 @@ void RequireDisplay() {
     throw Exception("There is no display to open a window on.");
 }
 
-void Run(int& argc, char** argv) {
+// Windows drawn off the screen show nobody a message.
+bool SomeoneSees() {
+    return QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
+}
+
+int Run(int& argc, char** argv) {
     const std::optional<ShellOptions> options = ParseOptions(QStringList(argv, argv + argc));
     if (!options) {
         std::cout << kUsage;
-        return;
+        return EXIT_SUCCESS;
     }
     RequireDisplay();
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Shell(*options).Run();
+    return RunShell(*options, SomeoneSees());
 }
 
 }  // namespace
@@ -36,8 +41,7 @@ void Run(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        tessor::suite::Run(argc, argv);
-        return EXIT_SUCCESS;
+        return tessor::suite::Run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "tessor-shell: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -32,6 +32,13 @@ QByteArray Convert(const QByteArray& bytes, const opencc::SimpleConverter& conve
     return pieces.join('\0');
 }
 
+QString ConvertWhole(const QString& text, int from, int to, QByteArray (*convert)(const QByteArray&)) {
+    if (!CanEncode(text, from))
+        return text;
+    const QString converted = DecodeText(convert(EncodeText(text, from)), to);
+    return converted.count('?') == text.count('?') ? converted : text;
+}
+
 }  // namespace
 
 QByteArray SimplifiedToTraditional(const QByteArray& gb) {
@@ -42,6 +49,14 @@ QByteArray SimplifiedToTraditional(const QByteArray& gb) {
 QByteArray TraditionalToSimplified(const QByteArray& big5) {
     static const opencc::SimpleConverter converter("tw2s.json");
     return Convert(big5, converter, kCodePageBIG5, kCodePageGB);
+}
+
+QString ToTraditional(const QString& simplified) {
+    return ConvertWhole(simplified, kCodePageGB, kCodePageBIG5, SimplifiedToTraditional);
+}
+
+QString ToSimplified(const QString& traditional) {
+    return ConvertWhole(traditional, kCodePageBIG5, kCodePageGB, TraditionalToSimplified);
 }
 
 }  // namespace tessor::suite

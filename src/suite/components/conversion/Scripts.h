@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace tessor::suite {
 
@@ -9,5 +10,9 @@ namespace tessor::suite {
 // page lacks keeps its form; when the target lacks that too, it becomes "?".
 QByteArray SimplifiedToTraditional(const QByteArray& gb);
 QByteArray TraditionalToSimplified(const QByteArray& big5);
+
+// The same on Unicode text. A text that cannot make the whole way stays as it is, so nothing turns into "?".
+QString ToTraditional(const QString& simplified);
+QString ToSimplified(const QString& traditional);
 
 }  // namespace tessor::suite
