@@ -55,7 +55,7 @@ protected:
         WriteFile(suite.Path("WelkorC.ini"), settings);
     }
 
-    void ExpectToldOfLoss() { EXPECT_THAT(dialogs.TakeTexts(), Contains(Says("application server"))); }
+    void ExpectToldOfLoss() { EXPECT_THAT(dialogs.TakeTexts(), Contains(Says("应用服务器"))); }
 
     Relay relay{suite};
 };
@@ -352,7 +352,7 @@ private:
 
 TEST_F(Faults, ReadOnlyInstallationSaysWhyItCannotStart) {
     const ReadOnlyFolder readOnly(suite.Path());
-    EXPECT_THAT(ErrorOf([&] { suite.Start(); }), testing::AllOf(Says(suite.Path()), Says("readonly")));
+    EXPECT_THAT(ErrorOf([&] { suite.Start(); }), testing::AllOf(Says(suite.Path()), Says("只读")));
 }
 
 TEST_F(Faults, ReadOnlyFolderWithAWritableDatabaseRefusesOnlyFiles) {

@@ -56,10 +56,9 @@ TEST_F(Import, StopsAtARefusedRecordAndKeepsTheEarlierOnes) {
         {Record("9999"), suite.Message("E100007")},
         {Record("2401"), suite.Message("E000002", "单别")},
         {Record("2452", ""), Required("凭证单别")},
-        {Record("2452").remove(R"(MB003="9101")"), "The element <row> lacks the attribute \"MB003\""},
-        {"<record/>", "The element <record> of the document to import has no head/row"},
-        {Record("2452", "9101", R"(<body><row A="1"/></body>)"),
-         "This program has no detail records to import"},
+        {Record("2452").remove(R"(MB003="9101")"), "元素<row>缺少属性“MB003”"},
+        {"<record/>", "要导入的文件中，元素<record>没有head/row"},
+        {Record("2452", "9101", R"(<body><row A="1"/></body>)"), "本程序没有可导入的明细记录"},
     };
     for (const auto& [refused, message] : cases) {
         SCOPED_TRACE(refused.toStdString());
@@ -82,9 +81,10 @@ TEST_F(Import, ARecordThatTheServerRefusesIsReportedAndLeftOut) {
 TEST_F(Import, WithoutADocumentTheWindowOpensAsUsual) {
     const std::pair<QString, std::string> cases[] = {
         {"", "^$"},
-        {"MB002,MB003\n2451,9101", "^The document to import is not XML: ."},
-        {Document(Record("2451")).chopped(4), "^The document to import is not XML: ."},
-        {"<other/>", "has no <dataimport> element$"},
+        {"MB002,MB003\n2451,9101", "^要导入的文件不是XML：第2行没有根元素$"},
+        {Document(Record("2451")).chopped(4),
+         "^要导入的文件不是XML：第1行开始与结束标记不符，或缺少结束标记$"},
+        {"<other/>", "^要导入的文件没有<dataimport>元素$"},
     };
     for (const auto& [document, message] : cases) {
         EXPECT_THAT(Run(document).toStdString(), testing::ContainsRegex(message));

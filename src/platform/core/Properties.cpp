@@ -115,8 +115,9 @@ int Property::Ordinal() const {
 void Property::SetOrdinal(int value) const {
     const auto writeAs = [&]<class T>(T) {
         if (!std::in_range<T>(value) || (IsMeasure(property_) && !std::in_range<qint16>(value)))
-            throw EPropertyError(
-                Say("%1超出了属性%2的范围", "%1 is out of range for property %2").arg(value).arg(property_.name()));
+            throw EPropertyError(Say("%1超出了属性%2的范围", "%1 is out of range for property %2")
+                                     .arg(value)
+                                     .arg(property_.name()));
         Write(static_cast<T>(value));
     };
     switch (property_.metaType().sizeOf()) {
@@ -136,7 +137,9 @@ Variant Property::Value() const {
         case TTypeKind::Char: return QString(Read<QChar>());
         case TTypeKind::Float: return Read<double>();
         case TTypeKind::String: return Read<QString>();
-        default: throw EPropertyError(Say("属性%1没有简单的值", "Property %1 has no plain value").arg(property_.name()));
+        default:
+            throw EPropertyError(
+                Say("属性%1没有简单的值", "Property %1 has no plain value").arg(property_.name()));
     }
 }
 
@@ -152,8 +155,8 @@ std::optional<int> Property::IdentifierValue(const QString& identifier) const {
 int Property::ParseOrdinal(const Variant& value) const {
     const auto valid = [&](std::optional<int> ordinal) {
         if (!ordinal)
-            throw EPropertyError(
-                Say("“%1”不是属性%2的值", "'%1' is no value of property %2").arg(value.ToText(), property_.name()));
+            throw EPropertyError(Say("“%1”不是属性%2的值", "'%1' is no value of property %2")
+                                     .arg(value.ToText(), property_.name()));
         return *ordinal;
     };
     if (Kind() == TTypeKind::Enumeration) {
@@ -180,7 +183,9 @@ void Property::SetValue(const Variant& value) const {
         case TTypeKind::Char: return Write(value.ToText().isEmpty() ? QChar() : value.ToText().front());
         case TTypeKind::Float: return Write(value.ToFloat());
         case TTypeKind::String: return Write(value.ToText());
-        default: throw EPropertyError(Say("属性%1不接受简单的值", "Property %1 takes no plain value").arg(property_.name()));
+        default:
+            throw EPropertyError(
+                Say("属性%1不接受简单的值", "Property %1 takes no plain value").arg(property_.name()));
     }
 }
 
@@ -194,7 +199,8 @@ TMethod Property::Method() const {
 
 void Property::SetObject(QObject* value) const {
     if (Kind() != TTypeKind::Object || (value && !property_.metaType().metaObject()->cast(value)))
-        throw EPropertyError(Say("属性%1不能容纳这个对象", "Property %1 cannot hold this object").arg(property_.name()));
+        throw EPropertyError(
+            Say("属性%1不能容纳这个对象", "Property %1 cannot hold this object").arg(property_.name()));
     Write(value);
 }
 

@@ -23,13 +23,15 @@ public:
     RemoteObject(const QString& address, int port, std::chrono::milliseconds timeout)
         : place_(QString("%1:%2").arg(address).arg(port)), timeout_(timeout) {
         if (address.isEmpty() || port <= 0 || port > kHighestPort)
-            throw ESocketError(Say("“%1”不是应用服务器的地址。", "\"%1\" is not the address of an application server.")
-                                   .arg(place_));
+            throw ESocketError(
+                Say("“%1”不是应用服务器的地址。", "\"%1\" is not the address of an application server.")
+                    .arg(place_));
         socket_.setProxy(QNetworkProxy::NoProxy);
         socket_.connectToHost(address, static_cast<quint16>(port));
         if (!socket_.waitForConnected(static_cast<int>(std::min(timeout, kConnectTimeout).count()))) {
-            throw ESocketError(Say("无法连接%1的应用服务器：%2。", "The application server at %1 cannot be reached: %2.")
-                                   .arg(place_, socket_.errorString()));
+            throw ESocketError(
+                Say("无法连接%1的应用服务器：%2。", "The application server at %1 cannot be reached: %2.")
+                    .arg(place_, socket_.errorString()));
         }
         socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     }
@@ -37,8 +39,8 @@ public:
     Variant Invoke(const QString& member, std::span<Variant> args) override {
         const QByteArray request = wire::EncodeRequest({member, {args.begin(), args.end()}});
         if (request.size() > wire::kMaxRequestSize)
-            throw EAutomationError(
-                Say("一次调用应用服务器的数据太多。", "There is too much data for one call of the application server."));
+            throw EAutomationError(Say("一次调用应用服务器的数据太多。",
+                                       "There is too much data for one call of the application server."));
         const wire::Reply reply = Exchange(request);
         if (reply.Failed)
             throw EAutomationError(reply.Value.ToText());
@@ -46,7 +48,8 @@ public:
     }
 
     void Put(const QString& property, std::span<Variant>) override {
-        throw EAutomationError(Say("服务器的属性%1不能写入。", "The server's property %1 cannot be written.").arg(property));
+        throw EAutomationError(
+            Say("服务器的属性%1不能写入。", "The server's property %1 cannot be written.").arg(property));
     }
 
     void Close() { socket_.abort(); }

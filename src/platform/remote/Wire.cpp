@@ -133,7 +133,8 @@ int Remaining(const QDeadlineTimer& deadline) {
 
 [[noreturn]] void RaiseLineError(const QTcpSocket& socket) {
     const bool open = socket.state() == QAbstractSocket::ConnectedState;
-    throw ESocketError(open ? Say("没有及时回答", "no answer in time") : Say("线路已断开", "the line is closed"));
+    throw ESocketError(open ? Say("没有及时回答", "no answer in time")
+                            : Say("线路已断开", "the line is closed"));
 }
 
 QByteArray Receive(QTcpSocket& socket, qsizetype size, const QDeadlineTimer& deadline) {

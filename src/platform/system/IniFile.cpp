@@ -54,8 +54,9 @@ QByteArray TIniFile::Encode(const QString& line) const {
     if (line.contains('\r') || line.contains('\n') || line.contains(QChar(0)))
         throw Exception(Say("设置值不能含有换行。", "A setting cannot hold a line break."));
     if (codePage_ && !CanEncode(line, *codePage_))
-        throw Exception(
-            Say("“%1”无法用代码页%2写入。", "\"%1\" cannot be written in code page %2.").arg(line).arg(*codePage_));
+        throw Exception(Say("“%1”无法用代码页%2写入。", "\"%1\" cannot be written in code page %2.")
+                            .arg(line)
+                            .arg(*codePage_));
     return codePage_ ? EncodeText(line, *codePage_) : line.toUtf8();
 }
 

@@ -110,7 +110,8 @@ void UseInterfaceLanguage(Language language) {
 TApplication& Application() {
     if (!application) {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-            throw Exception(Say("窗口需要有用户界面的宿主程序。", "Windows need a host with a user interface."));
+            throw Exception(
+                Say("窗口需要有用户界面的宿主程序。", "Windows need a host with a user interface."));
         application = new TApplication;
         screen = new TScreen;
         qAddPostRoutine(ShutDown);

@@ -27,7 +27,8 @@ int CodePageOf(Language language) {
 }
 
 Language InterfaceLanguageOf(const QString& home) {
-    const int codePage = TIniFile(ClientSettingsPath(home)).ReadInteger("CodePage", "UICodePage", SystemCodePage());
+    const int codePage =
+        TIniFile(ClientSettingsPath(home)).ReadInteger("CodePage", "UICodePage", SystemCodePage());
     return codePage == kCodePageGB     ? Language::Simplified
            : codePage == kCodePageBIG5 ? Language::Traditional
                                        : Language::English;
@@ -68,10 +69,12 @@ void Workplace::Connect() {
         connection_->SetAppServer(CreateAutomationObject(kCompanyServerClass));
     const int answer = connection_->AppServer().Call("Connect", user_, company_, company_).ToInt();
     if (answer == kUnknownUser)
-        throw Exception(Say("公司%1没有用户“%2”。", "The company %1 has no user \"%2\".").arg(company_, user_));
+        throw Exception(
+            Say("公司%1没有用户“%2”。", "The company %1 has no user \"%2\".").arg(company_, user_));
     if (answer != kLoggedIn)
         throw Exception(
-            Say("本安装没有公司%1的数据库。", "The installation has no database of the company %1.").arg(company_));
+            Say("本安装没有公司%1的数据库。", "The installation has no database of the company %1.")
+                .arg(company_));
 }
 
 QString Workplace::Say(const char* chinese, const char* english) const {

@@ -34,7 +34,8 @@ constexpr SqliteText kSqliteTexts[] = {
     {R"(no such column: (.+))", "没有“%1”这一列。", "There is no column \"%1\"."},
     {R"(no such table: (.+))", "没有“%1”这个表。", "There is no table \"%1\"."},
     {R"(no such function: (.+))", "没有“%1”这个函数。", "There is no function \"%1\"."},
-    {R"(ambiguous column name: (.+))", "“%1”可能是多个表的列。", "The column \"%1\" belongs to more than one table."},
+    {R"(ambiguous column name: (.+))", "“%1”可能是多个表的列。",
+     "The column \"%1\" belongs to more than one table."},
     {R"~(near "(.*)": syntax error)~", "“%1”附近有语法错误。", "The SQL text has an error near \"%1\"."},
     {R"(unrecognized token: (.+))", "无法识别“%1”。", "The SQL text holds something unknown: %1."},
     {R"(incomplete input)", "SQL文本不完整。", "The SQL text is incomplete."},
@@ -42,7 +43,8 @@ constexpr SqliteText kSqliteTexts[] = {
      "The function %1 takes another number of arguments."},
     {R"(string or blob too big)", "文本太长。", "The text is too long."},
     {R"(LIKE or GLOB pattern too complex)", "LIKE的模式太复杂。", "The LIKE pattern is too complex."},
-    {R"(too many terms in compound SELECT)", "组合查询的部分太多。", "The compound query has too many parts."},
+    {R"(too many terms in compound SELECT)", "组合查询的部分太多。",
+     "The compound query has too many parts."},
     {R"(parser stack overflow)", "SQL文本嵌套太深。", "The SQL text nests too deeply."},
     {R"(database is locked)", "数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment."},
     {R"(attempt to write a readonly database)", "数据库是只读的。", "The database is read-only."},
@@ -53,7 +55,8 @@ constexpr SqliteText kSqliteTexts[] = {
     {R"(not authorized)", "不允许这样的语句。", "The statement is not allowed."},
 };
 
-// What SQLite says, in the reader's language when the text is one of those above.
+// What SQLite says, in the reader's language when the text is one of those above. Any other, such as the text
+// of a trigger's RAISE, is the database owner's own and stays as it is.
 QString SqliteMessage(const QString& text) {
     for (const auto& [pattern, chinese, english] : kSqliteTexts) {
         const QRegularExpressionMatch match =
@@ -62,7 +65,7 @@ QString SqliteMessage(const QString& text) {
             return match.lastCapturedIndex() > 0 ? Say(chinese, english).arg(match.captured(1))
                                                  : Say(chinese, english);
     }
-    return Say("数据库报告：%1", "The database reports: %1").arg(text);
+    return text;
 }
 
 [[noreturn]] void Raise(sqlite3* database) {

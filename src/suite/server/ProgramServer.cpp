@@ -152,9 +152,8 @@ QString ProgramServer::ChangeOwnSchemes(const Variant& user, const std::function
         change();
         return {};
     } catch (const ESqlError& error) {
-        return error.IsDuplicateKey()
-                   ? Say("此方案名称已经存在。", "A scheme of this name exists already.")
-                   : error.Message();
+        return error.IsDuplicateKey() ? Say("此方案名称已经存在。", "A scheme of this name exists already.")
+                                      : error.Message();
     } catch (const Exception& error) {
         return error.Message();
     }

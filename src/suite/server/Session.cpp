@@ -51,8 +51,8 @@ LoginResult Session::Login(const QString& user, const QString& company, const QS
             return kUnknownUser;
         data_ = std::move(data);
     } catch (const ESqlError& error) {
-        throw EDatabaseError(
-            Say("无法打开数据库%1：%2", "The database %1 cannot be opened: %2").arg(NativePath(path), error.Message()));
+        throw EDatabaseError(Say("无法打开数据库%1：%2", "The database %1 cannot be opened: %2")
+                                 .arg(NativePath(path), error.Message()));
     }
     company_ = company;
     databaseName_ = database;
@@ -61,8 +61,7 @@ LoginResult Session::Login(const QString& user, const QString& company, const QS
 
 const User& Session::CurrentUser() const {
     if (!user_)
-        throw Exception(
-            Say("尚未登录应用服务器。", "You are not logged in to the application server."));
+        throw Exception(Say("尚未登录应用服务器。", "You are not logged in to the application server."));
     return *user_;
 }
 

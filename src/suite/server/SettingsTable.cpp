@@ -161,7 +161,7 @@ private:
         }
         if (stored[2].ToFloat() != StoredValue({"FLAG", ftInteger}, change.Old.value("FLAG")).ToFloat()) {
             throw Exception(Say("这笔记录已被其他用户更改，请重新查询后再试。",
-                                      "Another user has changed this record. Query it again, then retry."));
+                                "Another user has changed this record. Query it again, then retry."));
         }
     }
 
@@ -178,14 +178,12 @@ RowError Refusal(const std::vector<RowChange>& changes, int index, const Excepti
     if (const auto* failure = dynamic_cast<const ESqlError*>(&error)) {
         refusal.PreviousError = failure->Code;
         if (failure->IsDuplicateKey())
-            refusal.Message =
-                Say("这个单别的设置已经存在。", "This document type has its setting already.");
+            refusal.Message = Say("这个单别的设置已经存在。", "This document type has its setting already.");
         else if (failure->IsLocked())
             refusal.Message =
                 Say("数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment.");
         else
-            refusal.Message =
-                Say("无法写入数据库：", "The database cannot be written: ") + error.Message();
+            refusal.Message = Say("无法写入数据库：", "The database cannot be written: ") + error.Message();
     }
     return refusal;
 }

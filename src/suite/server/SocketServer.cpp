@@ -24,7 +24,8 @@ QByteArray Answer(Variant& object, std::optional<ThreadLanguage>& language, wire
         if (object.IsObject())
             return wire::EncodeReply({false, object.ToObject()->Invoke(request.Member, request.Args)});
         if (request.Member != wire::kCreateObject || request.Args.empty() || request.Args.size() > 2)
-            throw EAutomationError(Say("连接尚未指明服务器类。", "The connection has not named its server class."));
+            throw EAutomationError(
+                Say("连接尚未指明服务器类。", "The connection has not named its server class."));
         if (request.Args.size() == 2) {
             if (const std::optional<Language> named = LanguageOfTag(request.Args[1].ToText()))
                 language.emplace(*named);

@@ -7,11 +7,11 @@
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 #include "platform/system/CodePage.h"
-#include "platform/system/Host.h"
 #include "platform/system/Files.h"
+#include "platform/system/Host.h"
 #include "platform/system/IniFile.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "suite/components/AccountTree.h"
 #include "suite/components/Documents.h"
 #include "suite/components/conversion/LanguageTable.h"
@@ -127,7 +127,8 @@ TDLLBaseController& Shell::NewController() {
         library_.emplace(LibraryPath());
     auto* const getController = library_->Entry<GetControllerFunction>(kGetControllerName);
     if (!getController)
-        throw EWin32Error(Say("%1不是本系统的程序。", "%1 is not a program of the suite.").arg(LibraryPath()), 0);
+        throw EWin32Error(Say("%1不是本系统的程序。", "%1 is not a program of the suite.").arg(LibraryPath()),
+                          0);
     std::unique_ptr<TDLLBaseController> controller(getController());
     controller->Manager = manager_;
     controller->OnNotify = {this, &Shell::Notify};

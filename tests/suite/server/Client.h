@@ -5,6 +5,7 @@
 
 #include "kit/SampleHome.h"
 #include "platform/core/Automation.h"
+#include "platform/core/Wording.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/remote/SocketConnection.h"
 #include "suite/server/ServerClasses.h"
@@ -28,7 +29,7 @@ public:
         Records->ProviderName = "pvdMain";
         Records->PacketRecords = 40;
         Records->OnReconcileError = [this](TDataSet*, const RowError& error, TUpdateKind) {
-            Refusals << error.Message.section('\n', -1);
+            Refusals << error.Message;
         };
     }
 
@@ -79,7 +80,7 @@ public:
         Records->Delete();
     }
 
-    // The English line of each refusal; empty when the changes were stored.
+    // The text of each refusal, joined by blanks; empty when the changes were stored.
     QString Save() {
         Refusals.clear();
         Records->ApplyUpdates();

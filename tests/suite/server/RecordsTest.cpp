@@ -17,6 +17,9 @@ enum class Line { InProcess, Socket };
 
 class Records : public testing::TestWithParam<Line> {
 protected:
+    // The clients' language, which they tell a server in another process, and which one in this process
+    // hears.
+    const ThreadLanguage english{Language::English};
     SampleHome home;
     const suite::ServerClasses classes{home.Path()};
     const int port = GetParam() == Line::Socket ? home.StartServer() : Client::kInProcess;

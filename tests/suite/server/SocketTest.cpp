@@ -56,6 +56,8 @@ TEST(Wire, DecodesOrRefusesAnyMutatedFrame) {
 
 class Socket : public testing::Test {
 protected:
+    // The clients' language, which they tell the server.
+    const ThreadLanguage english{Language::English};
     SampleHome home;
     const int port = home.StartServer();
 };

@@ -230,7 +230,7 @@ TEST_F(Services, OutliveTheirServer) {
     DialogScript dialogs;
     dialogs.Answer();
     EXPECT_THROW(Ask("CheckValue", "ACTMA", "06", {"1405"}), ESocketError);
-    EXPECT_TRUE(dialogs.TakeTexts().join("").contains("application server"));
+    EXPECT_TRUE(dialogs.TakeTexts().join("").contains("应用服务器"));
     EXPECT_EQ(Message("C000001"), "确定要删除这笔记录吗？");
 
     StartServer();

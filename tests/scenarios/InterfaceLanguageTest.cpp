@@ -1,0 +1,160 @@
+// What a user reads comes in the interface's language alone: Qt's menus, a failed start, and the texts of the
+// platform, the server and the module.
+#include <QApplication>
+#include <QMenu>
+#include <sstream>
+
+#include "scenarios/Desk.h"
+#include "suite/server/Client.h"
+
+namespace tessor::kit {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// The text as that language has it.
+QString In(Language language, const char* simplified, const char* traditional, const char* english) {
+    return language == Language::Simplified    ? simplified
+           : language == Language::Traditional ? traditional
+                                               : english;
+}
+
+constexpr Language kLanguages[] = {Language::Simplified, Language::Traditional, Language::English};
+
+class InterfaceLanguage : public Desk {
+protected:
+    TForm& Start(Language language) {
+        suite.Options.InterfaceLanguage = language;
+        return suite.Restart();
+    }
+};
+
+TEST_F(InterfaceLanguage, AnEditsMenuIsQtsOwnInTheLanguage) {
+    const std::pair<Language, QStringList> kMenus[] = {
+        {Language::Simplified, {"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"}},
+        {Language::Traditional,
+         {"復原(&U)", "重做(&R)", "剪下(&T)", "複製(&C)", "貼上(&P)", "刪除", "全部選擇"}},
+        {Language::English, {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}},
+    };
+    for (const auto& [language, menu] : kMenus) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        Start(language);
+        Key(Qt::Key_F7);
+        Click(Reach("edMB019"), QPoint(4, 4), Qt::NoModifier, Qt::RightButton);
+        auto* const shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(shown);
+        QStringList items;
+        for (const QAction* action : shown->actions()) {
+            if (!action->isSeparator())
+                items << action->text().section('\t', 0, 0);
+        }
+        shown->close();
+        Settle();
+        EXPECT_EQ(items, menu);
+    }
+}
+
+TEST_F(InterfaceLanguage, AnUnreachableServerEndsTheStartInABoxAndAStatus) {
+    const QString server = QString("127.0.0.2:%1").arg(suite.StartServer());
+    suite.KillServer();
+    dialogs.AcceptAll();
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        suite::ShellOptions options = suite.Options;
+        options.Home = suite.Path();
+        options.InterfaceLanguage = language;
+        std::ostringstream written;
+        std::streambuf* const standardError = std::cerr.rdbuf(written.rdbuf());
+        const int status = suite::RunShell(options, true);
+        std::cerr.rdbuf(standardError);
+
+        EXPECT_EQ(status, 1);
+        ASSERT_EQ(dialogs.Boxes().size(), 1u);
+        const DialogScript::Box box = dialogs.Boxes().front();
+        EXPECT_EQ(box.Type, mtError);
+        EXPECT_EQ(box.Caption, In(language, "Tessor工作中心", "Tessor工作中心", "Tessor Work Center"));
+        EXPECT_EQ(box.Text,
+                  In(language, "无法连接%1的应用服务器：连接被拒绝。", "無法連接%1的應用服務器：連線被拒。",
+                     "The application server at %1 cannot be reached: Connection refused.")
+                      .arg(server));
+        EXPECT_EQ(QString::fromStdString(written.str()), "tessor-shell: " + box.Text + '\n');
+        dialogs.TakeTexts();
+    }
+}
+
+TEST_F(InterfaceLanguage, ADamagedFormSettingIsReportedInTheLanguage) {
+    suite.Execute(R"(UPDATE FORMSETTINGS SET DOCUMENT = '<MT_User><Components>
+        <Component ID="edMB019"><Left>left</Left></Component></Components></MT_User>')");
+    dialogs.AcceptAll();
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        Start(language);
+        const QStringList texts = dialogs.TakeTexts();
+        EXPECT_THAT(texts,
+                    ElementsAre(In(language, "edMB019的表单设置Left无法使用：“left”不是有效的整数",
+                                   "edMB019的表單設置Left無法使用：“left”不是有效的整數",
+                                   "The form setting Left of edMB019 cannot be used: 'left' is not a valid "
+                                   "integer value")));
+    }
+}
+
+TEST_F(InterfaceLanguage, ADamagedImportIsReportedInTheLanguage) {
+    dialogs.AcceptAll();
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        suite.Options.Call = {13, R"(<dataimport headfields="MB002"><record><head/></record></dataimport>)"};
+        Start(language);
+        suite.Options.Call = {13, "<dataimport><record>"};
+        Start(language);
+        const QStringList texts = dialogs.TakeTexts();
+        EXPECT_THAT(
+            texts, ElementsAre(In(language, "要导入的文件中，元素<record>没有head/row",
+                                  "要導入的文件中，元素<record>沒有head/row",
+                                  "The element <record> of the document to import has no head/row"),
+                               In(language, "要导入的文件不是XML：第1行开始与结束标记不符，或缺少结束标记",
+                                  "要導入的文件不是XML：第1行開始與結束標記不符，或缺少結束標記",
+                                  "The document to import is not XML: On line 1, a start tag and its end tag "
+                                  "differ, or an end tag is missing")));
+    }
+    suite.Options.Call = {};
+}
+
+// The window and another client of one server, each in its own language.
+TEST_F(InterfaceLanguage, ARefusedSaveReachesEachClientInItsLanguageAlone) {
+    const int port = suite.StartServer();
+    const std::pair<Language, Language> kPairs[] = {
+        {Language::Simplified, Language::English},
+        {Language::Traditional, Language::Simplified},
+        {Language::English, Language::Traditional},
+    };
+    dialogs.AcceptAll();
+    for (const auto& [window, other] : kPairs) {
+        SCOPED_TRACE(LanguageTag(window).toStdString());
+        Start(window);
+        std::optional<Client> rival;
+        {
+            const ThreadLanguage speaks(other);
+            rival.emplace(port);
+        }
+        rival->Records->Open();
+
+        Key(Qt::Key_F7);
+        Fill(Reach("edMB019"), "mine");
+        rival->Edit("2401", "theirs");
+        EXPECT_EQ(rival->Save(), "");
+        Key(Qt::Key_F12);
+        const QStringList texts = dialogs.TakeTexts();
+        EXPECT_THAT(texts, testing::Contains(
+                               In(window, "这笔记录已被其他用户更改，请重新查询后再试。",
+                                  "這筆記錄已被其他用戶更改，請重新查詢後再試。",
+                                  "Another user has changed this record. Query it again, then retry.")));
+
+        rival->Add("2402");
+        EXPECT_EQ(rival->Save(), In(other, "这个单别的设置已经存在。", "這個單別的設置已經存在。",
+                                    "This document type has its setting already."));
+    }
+}
+
+}  // namespace
+}  // namespace tessor::kit
