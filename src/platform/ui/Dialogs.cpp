@@ -13,35 +13,37 @@ namespace {
 
 struct ButtonKind {
     const char* Name;
-    const char* Caption;
+    const char* Chinese;
+    const char* English;
     TModalResult Result;
 };
 
 constexpr ButtonKind kButtons[] = {
-    {"Yes", "&Yes", mrYes},
-    {"No", "&No", mrNo},
-    {"OK", "OK", mrOk},
-    {"Cancel", "Cancel", mrCancel},
-    {"Abort", "&Abort", mrAbort},
-    {"Retry", "&Retry", mrRetry},
-    {"Ignore", "&Ignore", mrIgnore},
-    {"All", "&All", mrAll},
-    {"NoToAll", "N&o to All", mrNoToAll},
-    {"YesToAll", "Yes to &All", mrYesToAll},
-    {"Help", "&Help", mrNone},
+    {"Yes", "是(&Y)", "&Yes", mrYes},
+    {"No", "否(&N)", "&No", mrNo},
+    {"OK", "确定", "OK", mrOk},
+    {"Cancel", "取消", "Cancel", mrCancel},
+    {"Abort", "中止(&A)", "&Abort", mrAbort},
+    {"Retry", "重试(&R)", "&Retry", mrRetry},
+    {"Ignore", "忽略(&I)", "&Ignore", mrIgnore},
+    {"All", "全部(&A)", "&All", mrAll},
+    {"NoToAll", "全否(&O)", "N&o to All", mrNoToAll},
+    {"YesToAll", "全是(&A)", "Yes to &All", mrYesToAll},
+    {"Help", "帮助(&H)", "&Help", mrNone},
 };
 
 struct DialogKind {
-    const char* Caption;
+    const char* Chinese;
+    const char* English;
     const char* Sign;
     TColor Color;
 };
 
 constexpr DialogKind kDialogs[] = {
-    {"Warning", "!", RGB(226, 146, 16)},
-    {"Error", "×", RGB(208, 56, 48)},
-    {"Information", "i", clHighlight},
-    {"Confirm", "?", clHighlight},
+    {"警告", "Warning", "!", RGB(226, 146, 16)},
+    {"错误", "Error", "×", RGB(208, 56, 48)},
+    {"信息", "Information", "i", clHighlight},
+    {"确认", "Confirm", "?", clHighlight},
 };
 
 constexpr int kMargin = 16;
@@ -77,13 +79,13 @@ TMessageForm::TMessageForm(TComponent* owner, const QString& text, TMsgDlgType t
     BorderStyle = bsDialog;
     Position = poScreenCenter;
     KeyPreview = true;
-    SetCaption(type == mtCustom ? Application().Title : kDialogs[type].Caption);
+    SetCaption(type == mtCustom ? Application().Title : Say(kDialogs[type].Chinese, kDialogs[type].English));
     Font()->Assign(Screen().IconFont);
 
     std::ranges::sort(buttons);
     for (const TMsgDlgBtn kind : buttons) {
         auto* button = Add<TButton>(kButtons[kind].Name);
-        button->SetCaption(kButtons[kind].Caption);
+        button->SetCaption(Say(kButtons[kind].Chinese, kButtons[kind].English));
         button->ModalResult = kButtons[kind].Result;
     }
     if (TButton* button = FirstButton(*this, {mbOK, mbYes, mbRetry})) {

@@ -52,7 +52,8 @@ private:
     QRect textRect_;
 };
 
-// An empty caption stands for the type's own: "Warning", "Error", "Information", "Confirm".
+// An empty caption stands for the type's own, in the interface language: "Warning", "Error", "Information",
+// "Confirm".
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, const TMsgDlgButtons& buttons,
                         const QString& caption = {});
 // A plain box with an OK button.
