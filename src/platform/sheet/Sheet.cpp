@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Wording.h"
 #include "platform/system/CodePage.h"
 
 namespace tessor {
@@ -26,11 +27,12 @@ int Sheet::TextTable::Intern(const QString& text) {
 }
 
 Sheet::Cell& Sheet::At(int row, int column) {
-    // The one limit that a user can meet, whose language is not known here.
+    // The one limit that a user can meet.
     if (row < 0 || row >= kMostRows)
-        throw Exception(QString("工作表最多容纳%1行。\nA sheet holds no more than %1 rows.").arg(kMostRows));
+        throw Exception(Say("工作表最多容纳%1行。", "A sheet holds no more than %1 rows.").arg(kMostRows));
     if (column < 0 || column >= kMostColumns)
-        throw Exception(QString("A sheet holds no more than %1 columns").arg(kMostColumns));
+        throw Exception(
+            Say("工作表最多容纳%1列。", "A sheet holds no more than %1 columns.").arg(kMostColumns));
     if (row >= std::ssize(rows_))
         rows_.resize(row + 1);
     if (column >= std::ssize(columnWidths_))
@@ -43,13 +45,14 @@ Sheet::Cell& Sheet::At(int row, int column) {
 void Sheet::SetName(const QString& name) {
     const auto forbidden = [](QChar c) { return QStringView(u":\\/?*[]").contains(c); };
     if (name.isEmpty() || name.size() > kLongestName || std::ranges::any_of(name, forbidden))
-        throw Exception(QString("\"%1\" cannot be the name of a sheet").arg(name));
+        throw Exception(Say("“%1”不能作为工作表的名称。", "\"%1\" cannot be the name of a sheet.").arg(name));
     name_ = name;
 }
 
 void Sheet::SetText(int row, int column, const QString& text) {
     if (text.size() > kLongestText)
-        throw Exception(QString("A cell holds no more than %1 characters").arg(kLongestText));
+        throw Exception(
+            Say("单元格最多容纳%1个字符。", "A cell holds no more than %1 characters.").arg(kLongestText));
     Cell& cell = At(row, column);
     cell.Holds = text.isEmpty() ? Cell::kBlank : Cell::kText;
     cell.Text = text.isEmpty() ? 0 : texts_.Intern(text);
@@ -58,7 +61,7 @@ void Sheet::SetText(int row, int column, const QString& text) {
 
 void Sheet::SetNumber(int row, int column, double value) {
     if (!std::isfinite(value))
-        throw Exception("A cell holds only finite numbers");
+        throw Exception(Say("单元格只能容纳有限的数值。", "A cell holds only finite numbers."));
     Cell& cell = At(row, column);
     cell.Holds = Cell::kNumber;
     cell.Number = value;
@@ -68,7 +71,8 @@ void Sheet::SetNumber(int row, int column, double value) {
 void Sheet::SetNumberFormat(int row, int column, const QString& format) {
     if (format.size() > kLongestFormat ||
         (formats_.Texts.size() >= kMostFormats && !formats_.Numbers.contains(format)))
-        throw Exception(QString("The sheet cannot take the number format \"%1\"").arg(format));
+        throw Exception(Say("工作表不能使用数值格式“%1”。", "The sheet cannot take the number format \"%1\".")
+                            .arg(format));
     At(row, column).Format = format.isEmpty() ? 0 : formats_.Intern(format) + 1;
 }
 

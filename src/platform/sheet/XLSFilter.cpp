@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/system/Files.h"
 
 namespace tessor {
@@ -10,8 +11,9 @@ TQRXLSFilter::TQRXLSFilter(const QString& path) : file_(NativePath(path)) {}
 
 void TQRXLSFilter::Check(bool succeeded) const {
     if (!succeeded)
-        throw EInOutError(QString("Cannot write \"%1\": %2").arg(file_.fileName(), file_.errorString()),
-                          file_.error());
+        throw EInOutError(
+            Say("无法写入“%1”：%2", "Cannot write \"%1\": %2").arg(file_.fileName(), file_.errorString()),
+            file_.error());
 }
 
 void TQRXLSFilter::CreateStream() {

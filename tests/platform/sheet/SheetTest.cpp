@@ -6,6 +6,7 @@
 
 #include "kit/Printers.h"
 #include "kit/Workbook.h"
+#include "platform/core/Wording.h"
 #include "platform/system/Files.h"
 
 namespace tessor {
@@ -80,6 +81,7 @@ TEST_F(SheetFile, AFullSheetOfManyMegabytesIsReadBack) {
 }
 
 TEST_F(SheetFile, RefusesWhatTheFormatCannotHold) {
+    const ThreadLanguage english(Language::English);
     const auto refusal = [](const std::function<void()>& action) { return ErrorOf(action).toStdString(); };
     using testing::HasSubstr;
     EXPECT_THAT(refusal([&] { sheet_.SetText(Sheet::kMostRows, 0, "x"); }), HasSubstr("65536 rows"));

@@ -293,7 +293,14 @@ TEST_F(Forms, AMessageBoxAnswersItsKeys) {
         dialogs.Run([key = key](TForm& box) { Press(box, key); });
         EXPECT_EQ(MessageDlg("保存吗?", mtConfirmation, {mbCancel, mbYes, mbNo}), result);
     }
+    EXPECT_EQ(dialogs.Boxes().back().Buttons, (QStringList{"是(&Y)", "否(&N)", "取消"}));
+    EXPECT_EQ(dialogs.Boxes().back().Caption, "确认");
+
+    const ThreadLanguage english(Language::English);
+    dialogs.Run([](TForm& box) { Press(box, Qt::Key_N); });
+    EXPECT_EQ(MessageDlg("Save?", mtConfirmation, {mbCancel, mbYes, mbNo}), mrNo);
     EXPECT_EQ(dialogs.Boxes().back().Buttons, (QStringList{"&Yes", "&No", "Cancel"}));
+    EXPECT_EQ(dialogs.Boxes().back().Caption, "Confirm");
 }
 
 TEST_F(Forms, AlignedAndAnchoredControlsFollowTheWindow) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/sheet/Sheet.h"
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
@@ -87,7 +88,8 @@ public:
 private:
     void SetVisible(bool visible) const {
         if (visible && document_ && !document_->SavedAs.isEmpty() && !OpenDocument(document_->SavedAs))
-            throw EAutomationError(QString("No program opens \"%1\"").arg(NativePath(document_->SavedAs)));
+            throw EAutomationError(Say("没有能打开“%1”的程序。", "No program opens \"%1\".")
+                                       .arg(NativePath(document_->SavedAs)));
     }
 
     SharedDocument document_;
