@@ -1,3 +1,5 @@
+#include <QMenu>
+
 #include "platform/ui/Buttons.h"
 #include "scenarios/GridDesk.h"
 
@@ -84,6 +86,28 @@ TEST_F(Colors, TheGridsHintIsTheMessageOfTheCurrentRecord) {
         MoveMouse(Grid(), CellOf("MB002C", record).center());
         EXPECT_EQ(Grid().Hint(), hint);
     }
+}
+
+TEST_F(Colors, TheConditionMenuReadsInTheInterfacesScript) {
+    // What each item shows: a rule stored in Traditional characters reads so in a Simplified interface.
+    const auto conditionItems = [&](Language language) {
+        suite.Options.InterfaceLanguage = language;
+        suite.Restart();
+        ClickArrow(FilterButton());
+        TPopupMenu& menu = suite.Find<TPopupMenu>("pmColorCondition");
+        std::vector<QImage> items;
+        for (int index = 0; index < menu.Items()->Count(); ++index) {
+            const QRect place = menu.Widget()->actionGeometry(menu.Items()->Item(index)->Action());
+            items.push_back(menu.Widget()->grab(place).toImage());
+        }
+        menu.Widget()->close();
+        Settle();
+        return items;
+    };
+    const std::vector<QImage> traditional = conditionItems(Language::Traditional);
+    ChangeRules("发出商品处理", "發出商品處理");
+    ChangeRules("汇总生成凭证", "彙總生成憑證");
+    EXPECT_EQ(conditionItems(Language::Simplified), traditional);
 }
 
 TEST_F(Colors, FiltersNarrowTheCallersConditionAndNeverEachOther) {
