@@ -1,4 +1,6 @@
 // Long runs of random keys and clicks.
+#include <QRegularExpression>
+
 #include "kit/Monkey.h"
 #include "kit/Relay.h"
 #include "platform/core/Scope.h"
@@ -9,7 +11,8 @@ namespace {
 
 // What a user does wrong is refused with a message of its own; any other error is the program's.
 void FailUnlessUsersMistake(const std::exception& error) {
-    if (!QString(error.what()).contains("is not a valid"))
+    // "“x”不是有效的整数", "“x”不是字段“y”的有效数值": a value that its field cannot take.
+    if (!QString(error.what()).contains(QRegularExpression("不是.*有效")))
         ADD_FAILURE() << "An error reached the user: " << error.what();
 }
 

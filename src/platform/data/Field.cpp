@@ -4,6 +4,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/EditMask.h"
 
@@ -166,7 +167,7 @@ void TField::SetText(const QString& text) {
     if (dataSet_ && dataSet_->ValidateWithMask) {
         const MaskPattern mask(mask_);
         if (mask.FirstInvalid(mask.Shown(text)) >= 0) {
-            Refuse(text, "value");
+            Refuse(text, "值", "value");
         }
     }
     if (OnSetText) {
@@ -176,9 +177,10 @@ void TField::SetText(const QString& text) {
     }
 }
 
-void TField::Refuse(const Variant& value, const char* expected) const {
-    throw EDatabaseError(QString("'%1' is not a valid %2 for field '%3'")
-                             .arg(value.IsArray() ? "(array)" : value.ToText(), expected, DisplayLabel()));
+void TField::Refuse(const Variant& value, const char* chinese, const char* english) const {
+    throw EDatabaseError(Say("“%1”不是字段“%3”的有效%2", "'%1' is not a valid %2 for field '%3'")
+                             .arg(value.IsArray() ? Say("（数组）", "(array)") : value.ToText(),
+                                  Say(chinese, english), DisplayLabel()));
 }
 
 }  // namespace tessor

@@ -116,7 +116,8 @@ protected:
     virtual QString FormattedText(const Variant& value, bool displayText) const;
     virtual int DefaultWidth() const;
 
-    [[noreturn]] void Refuse(const Variant& value, const char* expected) const;
+    // What was expected is named in Chinese and in English.
+    [[noreturn]] void Refuse(const Variant& value, const char* chinese, const char* english) const;
 
     template <class T>
     void ChangeLayout(T& member, const T& value) {

@@ -46,7 +46,7 @@ Variant TIntegerField::Coerce(const Variant& value) const {
     const std::optional<qint64> number =
         value.IsText() ? TryStrToInt64(Trim(value.ToText())) : value.ToInt64();
     if (!number || *number < min_ || *number > max_) {
-        Refuse(value, "integer value");
+        Refuse(value, "整数", "integer value");
     }
     return DataType() == ftLargeint ? Variant(*number) : Variant(static_cast<int>(*number));
 }
@@ -64,7 +64,7 @@ Variant TFloatField::Coerce(const Variant& value) const {
     const std::optional<double> number =
         value.IsText() ? TryStrToFloat(value.ToText().remove(u',')) : value.ToFloat();
     if (!number || !std::isfinite(*number)) {
-        Refuse(value, "floating-point value");
+        Refuse(value, "数值", "floating-point value");
     }
     return *number;
 }
@@ -85,7 +85,7 @@ Variant TBooleanField::Coerce(const Variant& value) const {
     const QString text = Trim(value.ToText());
     const bool isTrue = QString("True").startsWith(text, Qt::CaseInsensitive);
     if (!isTrue && !QString("False").startsWith(text, Qt::CaseInsensitive)) {
-        Refuse(value, "Boolean value");
+        Refuse(value, "逻辑值", "Boolean value");
     }
     return isTrue;
 }
@@ -107,7 +107,7 @@ Variant TDateTimeField::Coerce(const Variant& value) const {
         const QString timeText = timeOnly ? text : text.section(u' ', 1);
         const QTime time = timeText.isEmpty() ? QTime(0, 0) : QTime::fromString(timeText, Qt::ISODate);
         if (!date.isValid() || !time.isValid()) {
-            Refuse(value, "date or time");
+            Refuse(value, "日期或时间", "date or time");
         }
         moment = ToDateTime(date, time);
     } else {
@@ -139,7 +139,7 @@ QString TBlobField::FormattedText(const Variant&, bool) const {
 
 Variant TObjectField::Coerce(const Variant& value) const {
     if (!value.IsArray()) {
-        Refuse(value, "list of values");
+        Refuse(value, "值列表", "list of values");
     }
     return value;
 }
@@ -181,7 +181,7 @@ Variant TAggregateField::Value() const {
         QRegularExpression(R"(^(SUM|AVG|MIN|MAX|COUNT)\((\w+)\)$)").match(Expression.toUpper().remove(u' '));
     const TField* source = DataSet()->FindField(parts.captured(2));
     if (!source || source->FieldKind() == fkAggregate) {
-        Refuse(Expression, "expression");
+        Refuse(Expression, "表达式", "expression");
     }
     const QString function = parts.captured(1);
     std::vector<double> numbers;

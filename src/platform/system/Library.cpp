@@ -9,6 +9,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Scope.h"
+#include "platform/core/Wording.h"
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
 
@@ -40,7 +41,9 @@ Library::Library(const QString& name) {
     const QString path = QFileInfo(Locate(name)).absoluteFilePath();
     handle_ = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle_)
-        throw EWin32Error(QString::fromLocal8Bit(dlerror()), ENOENT);
+        throw EWin32Error(Say("无法加载程序库：%1", "The library cannot be loaded: %1")
+                              .arg(QString::fromLocal8Bit(dlerror())),
+                          ENOENT);
     path_ = QFileInfo(path).canonicalFilePath();
     if (LibraryUnits* units = UnitsOf(path_))
         units->Acquire();

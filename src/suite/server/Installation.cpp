@@ -10,6 +10,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Scope.h"
+#include "platform/core/Wording.h"
 #include "platform/system/Files.h"
 #include "platform/system/IniFile.h"
 #include "suite/server/Database.h"
@@ -69,13 +70,13 @@ void Stage(const QDir& stage, const QString& home) {
 void MoveIn(const QFileInfo& entry, const QDir& home) {
     const QString target = home.filePath(entry.fileName());
     if (!QFileInfo::exists(target) && !QDir().rename(entry.filePath(), target))
-        throw Exception(target + " cannot be made.");
+        throw Exception(Say("无法建立%1。", "%1 cannot be made.").arg(NativePath(target)));
 }
 
 void Install(const QDir& home) {
     QLockFile lock(home.filePath(".install.lock"));
     if (!home.mkpath(".") || !lock.tryLock(kInstallWaitMs))
-        throw Exception("The folder cannot be written to.");
+        throw Exception(Say("这个文件夹无法写入。", "The folder cannot be written to."));
     if (QFileInfo::exists(RegistryPath(home.path())))
         return;
 
@@ -105,7 +106,8 @@ void EnsureInstallation(const QString& home) {
     try {
         Install(QDir(QDir(home).absolutePath()));
     } catch (const Exception& error) {
-        throw Exception(QString("No installation can be made in %1. %2").arg(home, error.Message()));
+        throw Exception(Say("无法在%1中建立安装。%2", "No installation can be made in %1. %2")
+                            .arg(NativePath(home), error.Message()));
     }
 }
 
