@@ -56,7 +56,8 @@ QString CompanyServer::SectionWithValue(const QString& scope, const QString& pat
     const QRegularExpressionMatch names =
         QRegularExpression(R"(\A([A-Za-z]\w*)/([A-Za-z]\w*)\z)").match(path);
     if (!names.hasMatch())
-        throw Exception(QString("\"%1\" is not the path of a user setting.").arg(path));
+        throw Exception(
+            Say("“%1”不是用户设置的路径。", "\"%1\" is not the path of a user setting.").arg(path));
     XmlNode section = XmlDocument::FromText(GetUserDefine(scope, names.captured(1))).Root();
     if (section.Name() != names.captured(1))
         section = XmlDocument().AppendElement(names.captured(1));
@@ -71,7 +72,8 @@ void CompanyServer::SetUserDefine(const QString& scope, const QString& path, con
     const QString document = path == "." ? value : SectionWithValue(scope, path, value);
     const QString section = XmlDocument::FromText(document).Root().Name();
     if (section.isEmpty())
-        throw Exception("A section of the user settings must be an XML element.");
+        throw Exception(
+            Say("用户设置的每一节必须是XML元素。", "A section of the user settings must be an XML element."));
     // A choice made for all programs also holds for those that had one of their own.
     if (scope == kAllPrograms)
         session_.Data().Execute("DELETE FROM USERDEFINE WHERE USER_ID = ? AND SECTION = ?", {user, section});

@@ -1,5 +1,6 @@
 #include "suite/server/Cursor.h"
 
+#include "platform/core/Wording.h"
 #include "platform/data/Packet.h"
 
 namespace tessor::suite {
@@ -28,7 +29,8 @@ void Cursor::Advance() {
 
 Variant Cursor::NextPacket(int size) {
     if (!statement_ && !exhausted_)
-        throw EDatabaseError("The result is no longer open. Run the query again.");
+        throw EDatabaseError(
+            Say("查询结果已关闭，请重新查询。", "The result is no longer open. Run the query again."));
     database_->RestartClock();
     PacketWriter packet(columns_);
     for (int rows = 0; statement_ && (size <= 0 || rows < size); ++rows) {

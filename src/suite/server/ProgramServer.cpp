@@ -77,7 +77,9 @@ Variant ProgramServer::Whatis(const QString& name) const {
         return Now().toString("yyyyMMdd");
     if (SameText(name, "SQLTYPE"))
         return kSqlDialect;
-    throw EAutomationError(QString("The application server does not know what \"%1\" is.").arg(name));
+    throw EAutomationError(
+        Say("应用服务器不知道“%1”是什么。", "The application server does not know what \"%1\" is.")
+            .arg(name));
 }
 
 QString ProgramServer::GetFormat(const QString& company, const QString& program) {
@@ -95,7 +97,8 @@ ProgramServer::Provider ProgramServer::ProviderNamed(const QString& name) {
         return Provider::Colours;
     if (SameText(name, "pvdConSave"))
         return Provider::Schemes;
-    throw EDatabaseError(QString("The application server has no provider \"%1\".").arg(name));
+    throw EDatabaseError(
+        Say("应用服务器没有数据提供者“%1”。", "The application server has no provider \"%1\".").arg(name));
 }
 
 Cursor& ProgramServer::CursorOf(Provider provider) {
@@ -135,7 +138,8 @@ int ProgramServer::GetRecCount() {
 
 Variant ProgramServer::ApplyChanges(const QString& provider, const Variant& changes) {
     if (ProviderNamed(provider) != Provider::Records)
-        throw EDatabaseError(QString("The provider \"%1\" takes no changes.").arg(provider));
+        throw EDatabaseError(
+            Say("数据提供者“%1”不接受更改。", "The provider \"%1\" takes no changes.").arg(provider));
     return EncodeErrors(settings_table::Apply(session_, DecodeChanges(changes)));
 }
 
