@@ -1,5 +1,7 @@
 #include "suite/server/ServerClasses.h"
 
+#include "platform/core/Wording.h"
+#include "suite/components/conversion/Scripts.h"
 #include "suite/server/CompanyServer.h"
 #include "suite/server/ProgramServer.h"
 
@@ -9,6 +11,9 @@ namespace tessor::suite {
 ServerClasses::ServerClasses(const QString& home)
     : program_(kProgramServerClass, [home] { return std::make_shared<ProgramServer>(home); }),
       lookup_(kLookupServerClass, [] { return std::make_shared<Dispatch>(); }),
-      company_(kCompanyServerClass, [home] { return std::make_shared<CompanyServer>(home); }) {}
+      company_(kCompanyServerClass, [home] { return std::make_shared<CompanyServer>(home); }) {
+    // What the server says to a Traditional client is converted as the client's other texts are.
+    SetTraditionalWording(ToTraditional);
+}
 
 }  // namespace tessor::suite

@@ -12,6 +12,8 @@ inline constexpr char kLookupServerClass[] = "ZavloS.Class1";
 inline constexpr char kCompanyServerClass[] = "TessorS.Class1";
 
 // While this object lives, the classes can be created in this process, on the databases of an installation.
+// Their refusals are worded in the client's language: the one that a socket connection names, or else this
+// process's.
 class ServerClasses {
 public:
     explicit ServerClasses(const QString& home);

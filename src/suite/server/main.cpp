@@ -7,7 +7,6 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Wording.h"
-#include "suite/components/conversion/Scripts.h"
 #include "suite/server/Installation.h"
 #include "suite/server/ServerClasses.h"
 #include "suite/server/SocketServer.h"
@@ -39,7 +38,6 @@ int Run(const QCoreApplication& application) {
 
     // Each connection speaks its client's language; the process's own is for the lines it writes here.
     SetTextLanguage(Language::English);
-    SetTraditionalWording(ToTraditional);
     EnsureInstallation(options.value("home"));
     const ServerClasses classes(options.value("home"));
     SocketServer server;

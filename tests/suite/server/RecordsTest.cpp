@@ -87,6 +87,26 @@ TEST_P(Records, CannotBeChangedByACondition) {
     EXPECT_EQ(client.Rows({"MB002"}).size(), 50);
 }
 
+TEST_P(Records, AConditionTheDatabaseRefusesIsWordedForTheClient) {
+    const QString deep = "1=1" + QString(" AND 1=1").repeated(1200);
+    const struct {
+        Language Speaks;
+        const char* TooDeep;
+        const char* NoColumn;
+    } kRefusals[] = {
+        {Language::Simplified, "条件太复杂：嵌套不能超过1000层。", "没有“NOSUCH”这一列。"},
+        {Language::Traditional, "條件太複雜：嵌套不能超過1000層。", "沒有“NOSUCH”這一列。"},
+        {Language::English, "The condition is too complex: it may nest no deeper than 1000 levels.",
+         "There is no column \"NOSUCH\"."},
+    };
+    for (const auto& [language, tooDeep, noColumn] : kRefusals) {
+        const ThreadLanguage speaks(language);
+        Client client(port);
+        EXPECT_EQ(ErrorOf([&] { client.Query(deep); }), tooDeep);
+        EXPECT_EQ(ErrorOf([&] { client.Query("NOSUCH = 1"); }), noColumn);
+    }
+}
+
 TEST_P(Records, AreAddedEditedAndDeleted) {
     Client client(port);
     client.Records->Open();
