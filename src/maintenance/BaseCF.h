@@ -55,10 +55,13 @@ public:
 
     // Required fields
     const RequiredFieldSpec& RequiredFields() const { return requiredFields_; }
-    void SetRequiredFields(const RequiredFieldSpec& spec) { requiredFields_ = MergeFieldSpec(spec); }
+    // A field of the main data set that the program has closed stays out of the list.
+    void SetRequiredFields(const RequiredFieldSpec& spec);
     void AddRequiredFields(const RequiredFieldSpec& spec) { SetRequiredFields(requiredFields_ + ';' + spec); }
-    // Makes a field of the main data set required or not. What the form settings require stays required.
-    void RequireMainField(const QString& fieldName, bool required);
+    // What the program asks of a field of the main data set whose edit it opens and closes.
+    enum class Requirement { Closed, Open, Required };
+    // A closed field is never required, and an open one only when the form settings ask for it.
+    void RequireMainField(const QString& fieldName, Requirement requirement);
     virtual bool CheckRequiredFields(TDataSet& dataSet);
     // Names the first blank field to the user, and takes the focus there.
     bool CheckFieldsFilled(TDataSet& dataSet, const RequiredFieldSpec& spec);
@@ -222,6 +225,7 @@ private:
     TEditMode editMode_ = emBrowse;
     RequiredFieldSpec requiredFields_;
     QStringList requiredBySettings_;
+    QStringList closedMainFields_;
     std::optional<TMT_Doc> formDoc_;
 };
 

@@ -65,6 +65,17 @@ TControl* ControlShowing(const TField& field) {
     return nullptr;
 }
 
+RequiredFieldSpec WithoutFields(const RequiredFieldSpec& spec, const QString& dataSet,
+                                const QStringList& fields) {
+    QStringList entries;
+    for (FieldSpecEntry& entry : ParseFieldSpec(spec)) {
+        if (SameText(entry.DataSet, dataSet))
+            entry.Fields.removeIf([&](const QString& field) { return fields.contains(field); });
+        entries += entry.DataSet + ':' + entry.Fields.join(',');
+    }
+    return entries.join(';');
+}
+
 }  // namespace
 
 void TfrmBase::ApplyRights() {
@@ -136,17 +147,21 @@ void TfrmBase::ApplyFieldRight(const RequiredFieldSpec& spec, FieldRight kind) {
     }
 }
 
-void TfrmBase::RequireMainField(const QString& fieldName, bool required) {
+void TfrmBase::SetRequiredFields(const RequiredFieldSpec& spec) {
+    requiredFields_ = MergeFieldSpec(
+        closedMainFields_.isEmpty() ? spec : WithoutFields(spec, Data().cdsMain->Name(), closedMainFields_));
+}
+
+void TfrmBase::RequireMainField(const QString& fieldName, Requirement requirement) {
+    closedMainFields_.removeAll(fieldName);
+    if (requirement == Requirement::Closed)
+        closedMainFields_ += fieldName;
     const QString main = Data().cdsMain->Name();
-    QStringList entries;
-    for (FieldSpecEntry& entry : ParseFieldSpec(requiredFields_)) {
-        if (SameText(entry.DataSet, main))
-            entry.Fields.removeAll(fieldName);
-        entries += entry.DataSet + ':' + entry.Fields.join(',');
-    }
-    if (required || requiredBySettings_.contains(fieldName))
-        entries += main + ':' + fieldName;
-    SetRequiredFields(entries.join(';'));
+    RequiredFieldSpec spec = WithoutFields(requiredFields_, main, {fieldName});
+    if (requirement == Requirement::Required ||
+        (requirement == Requirement::Open && requiredBySettings_.contains(fieldName)))
+        spec += ';' + main + ':' + fieldName;
+    SetRequiredFields(spec);
 }
 
 bool TfrmBase::CheckRequiredFields(TDataSet& dataSet) {

@@ -114,11 +114,25 @@ TEST_F(AccountRules, TheRequiredAccountsFollowTheRecord) {
     EXPECT_EQ(suite.Setting("2451", "FLAG"), "1");
 }
 
-TEST_F(AccountRules, WhatTheFormSettingsRequireStaysRequired) {
+TEST_F(AccountRules, WhatTheFormSettingsRequireIsRequiredOnlyWhileItsEditIsOpen) {
+    suite.Execute("UPDATE PKVMB SET MB035 = '', MB012 = '' WHERE MB002 = '2403'");
     suite.Execute(R"(UPDATE FORMSETTINGS SET DOCUMENT = '<MT_User><Components>
         <Component ID="edMB012"><Required>-1</Required></Component></Components></MT_User>')");
     suite.Start();
-    GoTo("2402");
+    // The first record takes the item's own inventory account.
+    Key(Qt::Key_F7);
+    Key(Qt::Key_F12);
+    EXPECT_EQ(suite.Setting("2401", "FLAG"), "2");
+
+    Key(Qt::Key_F7);
+    Choose(Reach("cboMB035"), 1);
+    EXPECT_EQ(Asks(Qt::Key_F12), Required("存货会计科目"));
+    Choose(Reach("cboMB035"), 0);
+    Key(Qt::Key_F12);
+    EXPECT_EQ(suite.Setting("2401", "FLAG"), "3");
+
+    // A source that names neither choice leaves the edit open.
+    GoTo("2403");
     Key(Qt::Key_F7);
     EXPECT_EQ(Asks(Qt::Key_F12), Required("存货会计科目"));
 }
