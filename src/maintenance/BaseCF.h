@@ -96,7 +96,9 @@ public:
     bool CanQuery = false;
     bool CanEdit = false;
     bool CanDelete = false;
+    // The form's print right, which the exports and the batch follow; printing follows the record's.
     bool CanPrint = false;
+    bool CanPrintRecord = false;
     // For programs with commands of their own: three that follow the record's owner, and two that do not.
     std::array<bool, 3> FurtherRecordRights{};
     std::array<bool, 2> FurtherRights{};

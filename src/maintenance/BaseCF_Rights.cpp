@@ -28,7 +28,7 @@ constexpr Right kFurtherRights[] = {Right{43}, Right{44}};
 void Grant(TfrmBase& form, const RecordRights& rights) {
     form.CanEdit = form.RightSet.Has(rights.Edit);
     form.CanDelete = form.RightSet.Has(rights.Delete);
-    form.CanPrint = form.RightSet.Has(rights.Print);
+    form.CanPrintRecord = form.RightSet.Has(rights.Print);
     for (std::size_t i = 0; i < rights.Further.size(); ++i)
         form.FurtherRecordRights[i] = form.RightSet.Has(Right{rights.Further[i]});
 }
@@ -81,6 +81,7 @@ RequiredFieldSpec WithoutFields(const RequiredFieldSpec& spec, const QString& da
 void TfrmBase::ApplyRights() {
     CanQuery = RightSet.Has(Right::Query);
     CanAdd = RightSet.Has(Right::Add);
+    CanPrint = RightSet.Has(Right::PrintOwn);
     if (!RightSet.Has(Right::PerRecord))
         Grant(*this, kOwnRecords);
     FurtherRights = {RightSet.Has(kFurtherRights[0]), RightSet.Has(kFurtherRights[1])};
@@ -115,7 +116,7 @@ void TfrmBase::EnableCommands() {
     Enable(btnQuery, miQuery, browsing && CanQuery && ActionRights.Has(ActionRight::Query));
     Enable(btnEdit, miEdit, onRecord && CanEdit && ActionRights.Has(ActionRight::Edit));
     Enable(btnDelete, miDelete, onRecord && CanDelete && ActionRights.Has(ActionRight::Delete));
-    btnPrint->SetEnabled(onRecord && CanPrint && ActionRights.Has(ActionRight::Print));
+    btnPrint->SetEnabled(onRecord && CanPrintRecord && ActionRights.Has(ActionRight::Print));
     Enable(btnFirst, miFirst, onRecord);
     Enable(btnPrior, miPrior, onRecord);
     Enable(btnNext, miNext, onRecord);

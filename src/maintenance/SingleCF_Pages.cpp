@@ -60,8 +60,7 @@ void TfrmSingle::UpdateControlStates() {
     const TDataSet& main = *Data().cdsMain;
     const bool browsing = EditMode() == emBrowse;
 
-    btnPrint->SetEnabled(btnPrint->Enabled() && !PrintKey.isEmpty() && browsing && main.RecordCount() > 0 &&
-                         CanPrint && ActionRights.Has(ActionRight::Print));
+    btnPrint->SetEnabled(btnPrint->Enabled() && PrintsUnder(CanPrintRecord));
     for (TMenuItem* item : {miPrint, miPreview, miVoucherFormats})
         item->SetEnabled(btnPrint->Enabled());
     for (TToolButton* button : {btnOK, btnCancel})

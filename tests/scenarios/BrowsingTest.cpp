@@ -177,6 +177,21 @@ TEST_F(UserRights, AClerkChangesOnlyOwnRecords) {
     EXPECT_EQ(Commands(), "Add Query Print");
 }
 
+TEST_F(UserRights, TheRecordsOwnerDecidesOnPrintingAloneNotOnExportsOrTheSelection) {
+    suite.Execute(
+        "UPDATE USERS SET GROUP_RIGHTS = 'YNNNNNN', OTHER_RIGHTS = 'YNNNNNN' WHERE USER_ID = 'CLERK'");
+    suite.Options.User = "CLERK";
+    suite.Start();
+    for (const auto& [type, commands] :
+         {std::pair{"2401", "Add Query"}, {"2441", "Add Query Edit Delete Print"}}) {
+        GoTo(type);
+        EXPECT_EQ(Commands(), commands);
+        for (const char* command : {"miTable2Excel", "miTable2Excel2", "miBBSelectAll"})
+            EXPECT_TRUE(suite.Find<TMenuItem>(command).Enabled()) << type << ' ' << command;
+        EXPECT_EQ(Grid().Field(0)->DisplayLabel(), "选定") << type;
+    }
+}
+
 TEST_F(UserRights, TheShellAndNamedControlsWithholdCommands) {
     for (const auto& [word, commands] :
          {std::pair{0b00001, "Add"}, {0b00010, "Delete"}, {0b01100, "Query Edit"}, {0b10000, "Print"}}) {
