@@ -168,8 +168,15 @@ const TRecordInfo* GridSyntax::FindByLabel(const QString& label) const {
     return found == Fields.end() ? nullptr : &*found;
 }
 
+const TRecordInfo* GridSyntax::FieldOf(const GridRow& row) const {
+    if (IsBlank(row.Label))
+        return nullptr;
+    const auto picked = std::ranges::find(Fields, row.FieldName, &TRecordInfo::FieldName);
+    return row.FieldName.isEmpty() || picked == Fields.end() ? FindByLabel(Trim(row.Label)) : &*picked;
+}
+
 QString RowToSQL(const GridRow& row, const GridSyntax& syntax) {
-    const TRecordInfo* field = IsBlank(row.Label) ? nullptr : syntax.FindByLabel(Trim(row.Label));
+    const TRecordInfo* field = syntax.FieldOf(row);
     const QString code = MapListCode(syntax.Operators, Trim(row.Operator));
     if (!field || code.isEmpty() || !IsListedCode(syntax.Operators, code))
         return {};

@@ -17,6 +17,16 @@ QStringList DisplayTexts(const TCellStyle& style) {
     return texts;
 }
 
+// The cells of rows from the first move by the distance with their rows; the cells of a removed row go first.
+template <class Value>
+void ShiftCells(std::map<std::pair<int, int>, Value>& cells, int fromRow, int distance) {
+    std::map<std::pair<int, int>, Value> shifted;
+    for (auto& [key, value] : cells)
+        shifted.emplace(std::pair(key.first + (key.first >= fromRow ? distance : 0), key.second),
+                        std::move(value));
+    cells = std::move(shifted);
+}
+
 }  // namespace
 
 TStringAlignGrid::TStringAlignGrid(TComponent* owner) : TStringGrid(owner) {
@@ -25,6 +35,8 @@ TStringAlignGrid::TStringAlignGrid(TComponent* owner) : TStringGrid(owner) {
     edit_->OnChange = combo_->OnChange = [this](QObject*) { EditorChanged(); };
     combo_->OnClick = [this](QObject*) {
         EditorChanged();
+        if (const TCellStyle style = EffectiveStyle(Col(), Row()); style.MapList)
+            chosenLines_[{Row(), Col()}] = style.PickList.value(combo_->ItemIndex());
         OnPickListClick(this);
     };
 }
@@ -36,30 +48,45 @@ QString TStringAlignGrid::Cell(int col, int row) const {
 }
 
 void TStringAlignGrid::SetCell(int col, int row, const QString& text) {
+    chosenLines_.erase({row, col});
     TStringGrid::SetCell(col, row, text);
     if (col == Col() && row == Row())
         LoadEditor();
 }
 
-void TStringAlignGrid::ShiftStyles(int fromRow, int distance) {
-    std::map<StyleKey, TCellStyle> shifted;
-    for (auto& [key, style] : styles_)
-        shifted.emplace(StyleKey(key.first + (key.first >= fromRow ? distance : 0), key.second),
-                        std::move(style));
-    styles_ = std::move(shifted);
+QString TStringAlignGrid::CellCode(int col, int row) const {
+    const TCellStyle style = EffectiveStyle(col, row);
+    if (style.Control != ccPickList || !style.MapList)
+        return {};
+    const QString text = TStringGrid::Cell(col, row);
+    const auto shows = [&](const QString& line) { return line.section(u'\t', 0, 0) == text; };
+    QString line;
+    if (const auto chosen = chosenLines_.find({row, col});
+        chosen != chosenLines_.end() && shows(chosen->second) && style.PickList.contains(chosen->second))
+        line = chosen->second;
+    else if (const auto first = std::ranges::find_if(style.PickList, shows); first != style.PickList.cend())
+        line = *first;
+    return line.section(u'\t', 1);
+}
+
+void TStringAlignGrid::ShiftRows(int fromRow, int distance) {
+    ShiftCells(styles_, fromRow, distance);
+    ShiftCells(chosenLines_, fromRow, distance);
 }
 
 void TStringAlignGrid::InsertRow(int row) {
     CheckIndex(row, RowCount() + 1);
-    ShiftStyles(row, 1);
+    ShiftRows(row, 1);
     TStringGrid::InsertRow(row);
 }
 
 void TStringAlignGrid::RemoveRow(int row) {
     CheckIndex(row, RowCount());
     edited_ = edited_ && row != Row();
-    std::erase_if(styles_, [row](const auto& entry) { return entry.first.first == row; });
-    ShiftStyles(row, -1);
+    const auto onRow = [row](const auto& entry) { return entry.first.first == row; };
+    std::erase_if(styles_, onRow);
+    std::erase_if(chosenLines_, onRow);
+    ShiftRows(row, -1);
     TStringGrid::RemoveRow(row);
 }
 

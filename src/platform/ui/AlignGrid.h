@@ -59,6 +59,11 @@ public:
     void SetRowStyle(int row, TCellStyle style) { SetStyleAt({row, kWhole}, std::move(style)); }
     void ResetCell(int col, int row) { SetCellStyle(col, row, {}); }
 
+    // For a cell of a mapped pick list: the code of the line that the user chose there, or else that of the
+    // first line that shows the cell's text; empty when none does. Lines may share a text. Setting the cell's
+    // text forgets the choice.
+    QString CellCode(int col, int row) const;
+
     // The masked edit or combo box on the current cell, or none.
     TEdit* Editor() const { return InplaceEdit(); }
 
@@ -94,13 +99,14 @@ private:
     TCellStyle StyleAt(StyleKey key) const;
     void SetStyleAt(StyleKey key, TCellStyle style);
     TCellStyle EffectiveStyle(int col, int row) const;
-    void ShiftStyles(int fromRow, int distance);
+    void ShiftRows(int fromRow, int distance);
     void LoadEditor();
     void EditorChanged();
     bool ToggleCheckBox();
     void FinishCell();
 
     std::map<StyleKey, TCellStyle> styles_;
+    std::map<StyleKey, QString> chosenLines_;  // of the mapped pick lists
     InplaceOf<TMaskEdit>* edit_;
     InplaceOf<TComboBox>* combo_;
     bool entered_ = false;
