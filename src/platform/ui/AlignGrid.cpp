@@ -54,19 +54,23 @@ void TStringAlignGrid::SetCell(int col, int row, const QString& text) {
         LoadEditor();
 }
 
-QString TStringAlignGrid::CellCode(int col, int row) const {
-    const TCellStyle style = EffectiveStyle(col, row);
+int TStringAlignGrid::LineOfCell(int col, int row, const TCellStyle& style) const {
     if (style.Control != ccPickList || !style.MapList)
-        return {};
+        return -1;
     const QString text = TStringGrid::Cell(col, row);
     const auto shows = [&](const QString& line) { return line.section(u'\t', 0, 0) == text; };
-    QString line;
-    if (const auto chosen = chosenLines_.find({row, col});
-        chosen != chosenLines_.end() && shows(chosen->second) && style.PickList.contains(chosen->second))
-        line = chosen->second;
-    else if (const auto first = std::ranges::find_if(style.PickList, shows); first != style.PickList.cend())
-        line = *first;
-    return line.section(u'\t', 1);
+    const auto chosen = chosenLines_.find({row, col});
+    const int line =
+        chosen == chosenLines_.end() ? -1 : static_cast<int>(style.PickList.indexOf(chosen->second));
+    if (line >= 0 && shows(style.PickList[line]))
+        return line;
+    const auto first = std::ranges::find_if(style.PickList, shows);
+    return first == style.PickList.end() ? -1 : static_cast<int>(first - style.PickList.begin());
+}
+
+QString TStringAlignGrid::CellCode(int col, int row) const {
+    const TCellStyle style = EffectiveStyle(col, row);
+    return style.PickList.value(LineOfCell(col, row, style)).section(u'\t', 1);
 }
 
 void TStringAlignGrid::ShiftRows(int fromRow, int distance) {
@@ -156,6 +160,9 @@ void TStringAlignGrid::LoadEditor() {
     }
     editor->SetAlignment(style.Alignment.value_or(taLeftJustify));
     editor->SetText(Cell(Col(), Row()));
+    // Of lines that share the text, the list opens on the one that the cell stands for.
+    if (const int line = LineOfCell(Col(), Row(), style); editor == combo_ && line >= 0)
+        combo_->SetItemIndex(line);
     PlaceEditor();
     editor->SelectAll();
 }

@@ -99,6 +99,8 @@ private:
     TCellStyle StyleAt(StyleKey key) const;
     void SetStyleAt(StyleKey key, TCellStyle style);
     TCellStyle EffectiveStyle(int col, int row) const;
+    // The line of the cell's mapped pick list that it stands for; -1 for none.
+    int LineOfCell(int col, int row, const TCellStyle& style) const;
     void ShiftRows(int fromRow, int distance);
     void LoadEditor();
     void EditorChanged();

@@ -115,6 +115,8 @@ TEST_F(StringGrid, AMappedCellKnowsWhichOfTwoLinesWithItsTextWasChosen) {
     EXPECT_EQ(grid->CellCode(0, 2), "==");
     grid->RemoveRow(1);
     EXPECT_EQ(grid->CellCode(0, 1), "==");
+    grid->MoveTo(0, 1);
+    EXPECT_EQ(dynamic_cast<TComboBox&>(*grid->Editor()).ItemIndex(), 2);
     // Text that the program puts in, or that the user types, stands for its first line.
     grid->SetCell(0, 1, "等于");
     EXPECT_EQ(grid->CellCode(0, 1), "=");
