@@ -122,5 +122,28 @@ TEST_F(CodePageFix, EveryPairOfBothFamiliesSurvivesAVariantArray) {
     EXPECT_EQ(TTranslator().BIG5ToGB("單" + kForeign), "单" + kForeign);
 }
 
+TEST_F(CodePageFix, ABytePairedWithNothingIsOneCharacterAndWhatFollowsIsKept) {
+    const Machine machine(950);
+    InstallCodePageFix();
+    const std::pair<const char*, std::u16string_view> cases[] = {
+        {"FF B080 41", u"\uF8F8\uA030A"},
+        {"80 B080", u"\u0080\uA030"},
+        {"41 FF A3C0 A440 80 A3E1 FF", u"A\uF8F8\uC101一\u0080\uC122\uF8F8"},
+        {"B080 FF", u"\uA030\uF8F8"},
+        // A lead byte before a byte that cannot follow it stands alone, undefined.
+        {"81 31 B080", u"\uFFFD1\uA030"},
+        {"A4 7F B080 FE", u"\uFFFD\u007F\uA030\uFFFD"},
+        {"C8 FF B080", u"\uFFFD\uF8F8\uA030"},
+    };
+    for (const auto& [hex, text] : cases) {
+        const QByteArray bytes = Bytes(hex);
+        const QString decoded = DecodeText(bytes, 950);
+        EXPECT_EQ(decoded, QString::fromUtf16(text.data(), std::ssize(text))) << hex;
+        if (!decoded.contains(QChar::ReplacementCharacter)) {
+            EXPECT_EQ(EncodeText(decoded, 950), bytes) << hex;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tessor
