@@ -1,6 +1,7 @@
 #include "platform/system/CodePage.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucol.h>
 #include <map>
 #include <memory>
 
@@ -38,6 +39,28 @@ UConverter* FindConverter(int codePage) {
         ucnv_setSubstString(entry->second.getAlias(), u"?", 1, &status);
     }
     return entry->second.getAlias();
+}
+
+const char* LanguageOf(int codePage) {
+    switch (codePage) {
+        case kCodePageGB: return "zh@collation=pinyin";
+        case kCodePageBIG5: return "zh_Hant@collation=stroke";
+        default: return "en";
+    }
+}
+
+struct CloseCollator {
+    void operator()(UCollator* collator) const { ucol_close(collator); }
+};
+
+UCollator* FindCollator(int codePage) {
+    thread_local std::map<int, std::unique_ptr<UCollator, CloseCollator>> collators;
+    const auto [entry, isNew] = collators.try_emplace(codePage);
+    if (isNew) {
+        UErrorCode status = U_ZERO_ERROR;
+        entry->second.reset(ucol_open(LanguageOf(codePage), &status));
+    }
+    return entry->second.get();
 }
 
 int Resolve(int codePage) {
@@ -137,6 +160,16 @@ QString CutToBytes(const QString& text, int bytes) {
             return text.left(i);
     }
     return text;
+}
+
+QByteArray CollationKey(const QString& text, int codePage) {
+    const UCollator* collator = FindCollator(codePage);
+    const auto* characters = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    QByteArray key(ucol_getSortKey(collator, characters, length, nullptr, 0), '\0');
+    ucol_getSortKey(collator, characters, length, reinterpret_cast<uint8_t*>(key.data()),
+                    static_cast<int32_t>(key.size()));
+    return key;
 }
 
 void SetCodePage950Extension(std::optional<CodePageExtension> extension) {

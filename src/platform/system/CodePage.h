@@ -23,6 +23,10 @@ int ByteLength(QStringView text);
 // The longest beginning of at most that many bytes; no character is split.
 QString CutToBytes(const QString& text, int bytes);
 
+// Texts sort as readers of the code page's language expect when their keys are compared as bytes: Simplified
+// Chinese by pinyin, Traditional Chinese by strokes, anything else alphabetically.
+QByteArray CollationKey(const QString& text, int codePage);
+
 // Byte pairs (lead byte high) that code page 950 reads and writes in another way than the system does.
 struct CodePageExtension {
     std::optional<char16_t> (*Decode)(quint16 pair);
