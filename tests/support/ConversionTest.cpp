@@ -46,6 +46,12 @@ TEST_F(Tables, EntriesCountByPositionAndTheSystemConvertsTheRest) {
     EXPECT_EQ(ConvertGBToBIG5(Bytes("A1A1 A1A2 A1A3 B5A5 41 80 B0")), Bytes("A440 A142 A143 3F 41 A3E1 B0"));
 }
 
+TEST_F(Tables, ABytePairedWithNothingIsCopiedAndWhatFollowsIsConverted) {
+    machine.Write("Language", "[BIG5]\r\nBIG5_x=$B0A1\r\n[GB]\r\nGB_x=$A440\r\n");
+    EXPECT_EQ(ConvertBIG5ToGB(Bytes("FF 41 80 42 A140 FF")), Bytes("FF 41 80 42 B0A1 FF"));
+    EXPECT_EQ(ConvertGBToBIG5(Bytes("FF 41 A1A1 FF 80")), Bytes("FF 41 A440 FF A3E1"));
+}
+
 TEST_F(Tables, AMissingFileIsReportedOnceForEachConversion) {
     kit::DialogScript dialogs;
     dialogs.Answer().Answer();

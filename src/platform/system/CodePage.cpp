@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kCodePageUtf8 = 65001;
 constexpr char16_t kFirstNonAscii = 0x80;
-constexpr uchar kFirstLeadByte = 0x81;
-constexpr uchar kLastLeadByte = 0xFE;
 
 // What code page 950 lets follow a lead byte. Behind any other byte the lead byte stands alone, and that
 // byte begins the next character.
@@ -108,7 +106,7 @@ QString DecodeExtended(QByteArrayView bytes) {
         const auto lead = static_cast<uchar>(bytes[i]);
         const auto trail = static_cast<uchar>(bytes[i + 1]);
         // The walk keeps step with the system's, so that the pieces between the pairs it reads are whole.
-        if (lead < kFirstLeadByte || lead > kLastLeadByte || !IsBIG5TrailByte(trail))
+        if (!IsLeadByte(lead) || !IsBIG5TrailByte(trail))
             continue;
         if (const auto character = extension950->Decode(lead << 8 | trail)) {
             text += DecodeBySystem(bytes.sliced(done, i - done), kCodePageBIG5) + QChar(*character);
