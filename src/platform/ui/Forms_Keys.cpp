@@ -95,18 +95,23 @@ public:
                  form_->BroadcastDialogChar(QChar(key)));
     }
 
+    // Whether the KeyPress handlers let the character through, perhaps changed.
+    bool PassKeyPress(QChar& character) const {
+        if (Previews())
+            form_->KeyPress(character);
+        if (!character.isNull() && IsIntact())
+            control_->KeyPress(character);
+        return !character.isNull() && IsIntact();
+    }
+
     // What the KeyPress handlers leave of the characters.
     QString Filter(const QString& characters) const {
         QString accepted;
         for (QChar character : characters) {
-            if (Previews())
-                form_->KeyPress(character);
-            if (!character.isNull() && IsIntact())
-                control_->KeyPress(character);
-            if (!IsIntact())
-                return {};
-            if (!character.isNull())
+            if (PassKeyPress(character))
                 accepted += character;
+            else if (!IsIntact())
+                return {};
         }
         return accepted;
     }
@@ -123,12 +128,12 @@ public:
             control_->DefaultKey(event);
     }
 
-private:
     bool IsIntact() const {
         return form_ && control_ && form_->Visible() && !form_->released_ && form_->active_ == active_ &&
                Application().ModalCount() == modals_;
     }
 
+private:
     bool Previews() const { return form_->KeyPreview && active_; }
 
     bool IsWanted(int key, TShiftState shift) const {
@@ -167,12 +172,27 @@ void TForm::HandleKeyRelease(QKeyEvent* event) {
     KeyRoute(*this).KeyUp(KeyOf(*event), ShiftOfKey(*event));
 }
 
+// The edit that takes the committed text filters it, as it does a paste (FilterEntry).
 void TForm::HandleInputMethod(QInputMethodEvent* event) {
+    KeyRoute(*this).Finish(event);
+}
+
+bool TForm::FilterEntry(const QString& text, const std::function<bool(const QString&)>& enter) {
     const KeyRoute route(*this);
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(route.Filter(event->commitString()), event->replacementStart(),
-                             event->replacementLength());
-    route.Finish(&filtered);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QString character = text.sliced(i, length);
+        i += length;
+        // Tabs and line breaks in a memo are text, not the keys that bear their codes.
+        const bool isKey = character.front().category() != QChar::Other_Control;
+        for (QChar& half : character) {
+            if (isKey && !route.PassKeyPress(half))
+                return false;
+        }
+        if (!enter(character) || !route.IsIntact())
+            return false;
+    }
+    return true;
 }
 
 TButton* TForm::DefaultButton() const {
