@@ -152,7 +152,11 @@ void Commit(TForm& form, const QString& text) {
     Activate(form);
     QInputMethodEvent commit;
     commit.setCommitString(text);
-    if (QObject* focus = QGuiApplication::focusObject())
+    // Offscreen, a dialog's window may not be told that it has the focus.
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus)
+        focus = QApplication::focusWidget();
+    if (focus)
         QCoreApplication::sendEvent(focus, &commit);
     Settle();
 }

@@ -119,6 +119,23 @@ TEST_F(Queries, ANumberFieldTakesOnlyNumbers) {
     EXPECT_EQ(Found(), "2403");
 }
 
+TEST_F(Queries, APastedRowLimitIsANumberOrNothing) {
+    suite.Start();
+    Query([&] {
+        TypeRows({{"单别", "起始于", "240"}});
+        for (const Arrival way : kArrivals) {
+            SCOPED_TRACE(NameOf(way));
+            Fill(In("cbTopRow"), "");
+            for (const char* refused : {"2,0", "2 0", "-2"})
+                kit::Paste(Dialog(), refused, way);
+            EXPECT_EQ(In<TCustomEdit>("cbTopRow").Text(), "");
+            kit::Paste(Dialog(), " 3 \n", way);
+            EXPECT_EQ(In<TCustomEdit>("cbTopRow").Text(), "3");
+        }
+    });
+    EXPECT_EQ(Found(), "2401 2402 2403");
+}
+
 TEST_F(Queries, ADateThatDoesNotExistKeepsItsCell) {
     ShowColumn("CREATE_DATE");
     suite.Start();
