@@ -103,7 +103,7 @@ TEST_F(Queries, ANumberFieldTakesOnlyNumbers) {
         ClickCell(2, 1);
         Paste("1 OR 1=1");
         Press(Dialog(), Qt::Key_Return);
-        EXPECT_EQ(Grid().Cell(2, 1), "");
+        EXPECT_EQ(Grid().Cell(2, 1), "12.50") << "the keys refuse the paste";
 
         ChooseColumn("UDF51");
         Click(In("cboValue"));
