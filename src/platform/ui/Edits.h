@@ -39,6 +39,8 @@ public:
     QString ImeName;
     TNotifyEvent OnChange;
 
+    bool EntersText() const override { return true; }
+
 protected:
     // OnChange stays silent while the form is being built.
     virtual void Change();

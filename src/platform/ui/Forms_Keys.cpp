@@ -123,6 +123,8 @@ public:
             control_->KeyUp(key, shift);
     }
 
+    bool EntersText() const { return control_ && control_->EntersText(); }
+
     void Finish(QEvent* event) const {
         if (IsIntact())
             control_->DefaultKey(event);
@@ -172,9 +174,14 @@ void TForm::HandleKeyRelease(QKeyEvent* event) {
     KeyRoute(*this).KeyUp(KeyOf(*event), ShiftOfKey(*event));
 }
 
-// The edit that takes the committed text filters it, as it does a paste (FilterEntry).
 void TForm::HandleInputMethod(QInputMethodEvent* event) {
-    KeyRoute(*this).Finish(event);
+    const KeyRoute route(*this);
+    if (route.EntersText())
+        return route.Finish(event);
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(route.Filter(event->commitString()), event->replacementStart(),
+                             event->replacementLength());
+    route.Finish(&filtered);
 }
 
 bool TForm::FilterEntry(const QString& text, const std::function<bool(const QString&)>& enter) {
