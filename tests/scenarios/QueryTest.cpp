@@ -102,8 +102,10 @@ TEST_F(Queries, ANumberFieldTakesOnlyNumbers) {
     Query([&] {
         ClickCell(2, 1);
         Paste("1 OR 1=1");
-        Press(Dialog(), Qt::Key_Return);
         EXPECT_EQ(Grid().Cell(2, 1), "12.50") << "the keys refuse the paste";
+        Paste(" 1,012.5\n");
+        Press(Dialog(), Qt::Key_Return);
+        EXPECT_EQ(Grid().Cell(2, 1), "1012.5");
 
         ChooseColumn("UDF51");
         Click(In("cboValue"));
