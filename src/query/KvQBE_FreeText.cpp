@@ -51,8 +51,9 @@ void TQBEForm::PrepareValueEditor(FreePage& page, const TField& field) {
     const DateKind dates = DateKindOf(field, Data());
     page.QBE->Clear();
     MakeDateField(*page.QBE, dates, Data());
-    box.OnKeyPress = TakesOnlyNumbers(field.DataType()) ? TKeyPressEvent(this, &TQBEForm::ForFloatKeyPress)
-                                                        : TKeyPressEvent();
+    const bool number = TakesOnlyNumbers(field.DataType());
+    box.Holds = number ? TEdit::Content::Number : TEdit::Content::Text;
+    box.OnKeyPress = number ? TKeyPressEvent(this, &TQBEForm::ForFloatKeyPress) : TKeyPressEvent();
     box.OnExit =
         dates == DateKind::Date ? TNotifyEvent(this, &TQBEForm::DateFieldDBComboDlgExit) : TNotifyEvent();
 

@@ -110,7 +110,7 @@ void TQBEForm::TypeValueCell(int row) {
         if (!field->PickList.isEmpty())
             style = PickListOf(field->PickList);
         else if (FieldTypeClass(field->FieldType) == TypeClass::Number)
-            style.Alignment = taRightJustify;
+            style = {.Alignment = taRightJustify, .Holds = TEdit::Content::Number};
         style.EditMask = field->EditMask;
     }
     sg1->SetCellStyle(kValueColumn, row, style);

@@ -114,6 +114,21 @@ TEST_F(AccountRules, TheRequiredAccountsFollowTheRecord) {
     EXPECT_EQ(suite.Setting("2451", "FLAG"), "1");
 }
 
+TEST_F(AccountRules, AListClosedWithoutAChoiceChangesNothing) {
+    suite.Execute("UPDATE PKVMB SET MB034 = '9', MB035 = '9', MB036 = '9' WHERE MB002 = '2405'");
+    suite.Start();
+    GoTo("2405");  // goods shipped, so that the cost account shows
+    const QString kept = Value("MB034,MB006,MB035,MB012,MB036,MB007");
+    Key(Qt::Key_F7);
+    for (const char* combo : {"cboMB034A", "cboMB035", "cboMB036"}) {
+        SCOPED_TRACE(combo);
+        Click(Reach(combo));
+        ASSERT_TRUE(suite.Find<TwwDBComboBox>(combo).List().IsOpen());
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(Value("MB034,MB006,MB035,MB012,MB036,MB007"), kept);
+    }
+}
+
 TEST_F(AccountRules, WhatTheFormSettingsRequireIsRequiredOnlyWhileItsEditIsOpen) {
     suite.Execute("UPDATE PKVMB SET MB035 = '', MB012 = '' WHERE MB002 = '2403'");
     suite.Execute(R"(UPDATE FORMSETTINGS SET DOCUMENT = '<MT_User><Components>
@@ -241,6 +256,27 @@ TEST_F(FieldLookups, SummarySourcesAreTypedOrPickedOnceEach) {
     Key(Qt::Key_F2);
     Key(Qt::Key_F12);
     EXPECT_EQ(suite.Setting("2401", "MB018,MB022"), kEarlierBuild ? "13524|234561" : "13524|723456");
+}
+
+TEST_F(FieldLookups, PastedCodesAndSummarySourcesKeepTheRulesOfTypedOnes) {
+    suite.Start();
+    Key(Qt::Key_F5);
+    for (const Arrival way : kArrivals) {
+        SCOPED_TRACE(NameOf(way));
+        Fill(Reach("edMB002"), "");
+        Paste(suite.Form(), " 2451\r\n", way);
+        EXPECT_EQ(Text("edMB002"), "2451");
+        Fill(Reach("edMB002"), "");
+        for (const char* edit : {"edMB018", "edMB022"}) {
+            Fill(Reach(edit), "2");
+            for (const char* refused : {"8a8", "1111", "13 4", "134567"}) {
+                Paste(suite.Form(), refused, way);
+                EXPECT_EQ(Text(edit), "2") << refused;
+            }
+            Paste(suite.Form(), " 135\n", way);
+            EXPECT_EQ(Text(edit), "2135");
+        }
+    }
 }
 
 TEST_F(FieldLookups, APhraseReplacesTheRemarkAndOtherControlsHaveNoLookup) {

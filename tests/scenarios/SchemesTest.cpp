@@ -94,6 +94,21 @@ TEST_F(Schemes, ANameInUseIsReplacedOnlyOnRequest) {
     EXPECT_EQ(RunScheme(0), "2402");
 }
 
+TEST_F(Schemes, APastedNameStaysOnOneLine) {
+    suite.Start();
+    Visit([&] {
+        TypeRows({{"单别", "等于", "2402"}});
+        dialogs.Run([&](TForm& question) {
+            Fill(*question.Find<TWinControl>("edConName"), "");
+            kit::Paste(question, "月末\t退货\r\n方案\r\n", Arrival::MenuPaste);
+            Press(question, Qt::Key_Return);
+            Press(question, Qt::Key_Return);
+        });
+        Click(In<TControl>("btnInsert"));
+    });
+    EXPECT_EQ(SchemeMenu(), QStringList{"月末 退货 方案"});
+}
+
 TEST_F(Schemes, AreRenamedAndDeleted) {
     Store("a", 1, "0\aMB002 = '2401'\003\0030\003");
     Store("b", 1, "0\aMB002 = '2402'\003\0030\003");

@@ -114,6 +114,7 @@ TCellStyle TStringAlignGrid::EffectiveStyle(int col, int row) const {
         style.Font = style.Font ? style.Font : fixed ? outer.FixedFont : outer.Font;
         style.Hint = style.Hint.isEmpty() ? outer.Hint : style.Hint;
         style.EditMask = style.EditMask.isEmpty() ? outer.EditMask : style.EditMask;
+        style.Holds = style.Holds == TEdit::Content::Text ? outer.Holds : style.Holds;
         if (style.Control == ccDefault && !fixed) {
             style.Control = outer.Control;
             style.PickList = outer.PickList;
@@ -159,6 +160,7 @@ void TStringAlignGrid::LoadEditor() {
         edit_->SetEditMask(style.EditMask);
     }
     editor->SetAlignment(style.Alignment.value_or(taLeftJustify));
+    editor->Holds = style.Holds;
     editor->SetText(Cell(Col(), Row()));
     // Of lines that share the text, the list opens on the one that the cell stands for.
     if (const int line = LineOfCell(Col(), Row(), style); editor == combo_ && line >= 0)

@@ -24,6 +24,8 @@ struct TCellStyle {
     QString ValueChecked;
     QString ValueUnchecked;
     QString Hint;
+    // What the cell's editor holds: text that arrives whole drops the blanks at the ends of a number.
+    TEdit::Content Holds = TEdit::Content::Text;
     std::shared_ptr<TFont> Font;
     // For the fixed cells of a column or row.
     std::shared_ptr<TFont> FixedFont;
