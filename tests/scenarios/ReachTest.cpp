@@ -77,14 +77,15 @@ QStringList Misses(TWinControl& parent) {
 
 class Reach : public Desk {
 protected:
-    // Looks at every page of the page control that its tabs offer.
-    static void ExpectEveryPageReached(TForm& window, TPageControl& pages) {
+    // Looks at every page of the page control that its tabs offer, and keeps a picture of each.
+    void ExpectEveryPageReached(TForm& window, TPageControl& pages) {
         for (TTabSheet* page : pages.Pages()) {
             if (!page->TabVisible())
                 continue;
             SCOPED_TRACE(page->Caption().toStdString());
             ClickTab(*page);
             EXPECT_EQ(Misses(window), QStringList());
+            Screenshot(window, QString("%1-%2-%3").arg(ClassName(window), page->Name(), Mode()));
         }
     }
     // Opens a dialog by the command, looks at it, and closes it with Esc.
@@ -118,15 +119,19 @@ TEST_F(Reach, EveryControlOfTheDialogsAnswersTheMouse) {
                       Click(grid, grid.CellRect(3, 1).center());
                       ASSERT_EQ(grid.Col(), 3);
                       EXPECT_EQ(Misses(query), QStringList());
+                      Screenshot(query, "query-connector");
                       ExpectReached([&] { Click(*query.Find<TControl>("btnInsert")); },
                                     [](TForm& name) { EXPECT_EQ(Misses(name), QStringList()); });
                   });
     ExpectReached(
         [&] { ClickMenu(suite.Find<TMenuItem>("miOptions")); },
-        [](TForm& options) { ExpectEveryPageReached(options, *options.Find<TPageControl>("pgMain")); });
+        [&](TForm& options) { ExpectEveryPageReached(options, *options.Find<TPageControl>("pgMain")); });
     if constexpr (!kEarlierBuild)
         ExpectReached([&] { Click(suite.Find<TControl>("ColorFilterButton"), QPoint(8, 8)); },
-                      [](TForm& filter) { EXPECT_EQ(Misses(filter), QStringList()); });
+                      [](TForm& filter) {
+                          EXPECT_EQ(Misses(filter), QStringList());
+                          Screenshot(filter, "colour-filter");
+                      });
 }
 
 }  // namespace
