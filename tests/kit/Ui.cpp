@@ -33,8 +33,15 @@ struct Spot {
     QPoint Position;
 };
 
+// The mouse goes to whichever window the window system has there, as a person's would. Only the X11 platform
+// knows which window is on top; elsewhere it goes to the widget's own.
 Spot SpotIn(const QWidget& widget, QPoint at) {
-    return {widget.window()->windowHandle(), widget.mapTo(widget.window(), at)};
+    const QPoint global = widget.mapToGlobal(at);
+    QWindow* window =
+        QGuiApplication::platformName() == "xcb" ? QGuiApplication::topLevelAt(global) : nullptr;
+    if (!window)
+        return {widget.window()->windowHandle(), widget.mapTo(widget.window(), at)};
+    return {window, window->mapFromGlobal(global)};
 }
 
 Spot SpotOf(TControl& control, std::optional<QPoint> at) {

@@ -208,10 +208,10 @@ TEST_F(FieldLookups, AccountsComeFromTheTree) {
     EXPECT_EQ(Text("edMB012"), "141101");
     EXPECT_EQ(Text("edMB012C"), "包装物");
 
-    // What is typed and not yet accepted gives way to the choice.
+    // What is typed and not yet accepted gives way to the choice, also of the tree's button.
     Fill(Reach("edMB006A"), "99");
     Work("", {Qt::Key_End, Qt::Key_Return});
-    Key(Qt::Key_F2);
+    Click(*suite.Find("edMB006A").Find<TControl>("F2Button"));
     Key(Qt::Key_F12);
     EXPECT_EQ(suite.Setting("2404", "MB012,MB006"), "141101|6602");
 }

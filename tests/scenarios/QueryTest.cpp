@@ -197,15 +197,26 @@ TEST_F(Queries, FreeTextRunsWithItsSortOrderAndRowLimit) {
 }
 
 TEST_F(Queries, TheSortOrderIsPutTogetherWithTheMouse) {
+    const auto hintShows = [] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+            return window->isVisible() && window->windowType() == Qt::ToolTip;
+        });
+    };
     suite.Start();
     Query([&] {
         TypeFreeText("MB002 < '2405'");
         auto& columns = In<TListBox>("ListBox1");
         auto& chosen = In<TListBox>("ListBox2");
+        auto& add = In<TControl>("SpeedButton1");
         for (const char* column : {"MB002", "A.MQ002", "MB003", "MB002"}) {
+            // The whole line shows in a hint under the pointer, which leaves the click to the list.
             const QPoint line = columns.ItemRect(LineOf(*columns.Items(), column)).center();
+            MoveMouse(columns, line);
+            EXPECT_TRUE(hintShows()) << column;
             Click(columns, line);
-            Click(In<TControl>("SpeedButton1"));
+            MoveMouse(add, add.ClientRect().center());
+            EXPECT_FALSE(hintShows()) << column;
+            Click(add);
         }
         DoubleClick(chosen, chosen.ItemRect(1).center());
         ASSERT_EQ(chosen.Items()->Count(), 2);

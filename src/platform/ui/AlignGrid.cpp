@@ -8,8 +8,6 @@ namespace tessor {
 
 namespace {
 
-constexpr int kNarrowestComboBox = 58;
-
 QStringList DisplayTexts(const TCellStyle& style) {
     QStringList texts = style.PickList;
     for (QString& text : texts)
@@ -171,10 +169,9 @@ void TStringAlignGrid::LoadEditor() {
 
 void TStringAlignGrid::PlaceEditor() {
     const TCellControl control = EffectiveStyle(Col(), Row()).Control;
-    QRect rect = CellRect(Col(), Row()) & ClientRect();
-    // A narrow cell's combo box reaches out to the left, or its button would leave no room for the text.
-    if (control == ccPickList && !rect.isEmpty())
-        rect.setLeft(std::max(std::min(rect.left(), rect.right() - kNarrowestComboBox), 0));
+    // Within the cell, also where that leaves a combo box little room for its text: the cells beside it stay
+    // the user's to click.
+    const QRect rect = CellRect(Col(), Row()) & ClientRect();
     const bool wanted = entered_ && Options().testFlag(goEditing) &&
                         (editorWanted_ || Options().testFlag(goAlwaysShowEditor));
     if (!wanted || rect.isEmpty() || control == ccCheckBox)
