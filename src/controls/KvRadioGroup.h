@@ -19,6 +19,7 @@ private:
     bool pressing_ = false;
 };
 
+// Its buttons leave room for a line of its font above them, whether or not it has a caption.
 class TKvRadioGroup : public TRadioGroup {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
 
 protected:
     TRadioButton* CreateButton() override { return Create<TKvGroupButton>(this); }
+    ButtonMargins Margins() const override { return {Font()->TextHeight() + 1, 4}; }
 };
 
 }  // namespace tessor

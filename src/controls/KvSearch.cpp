@@ -1,15 +1,19 @@
 #include "controls/KvSearch.h"
 
 #include <QMetaProperty>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "controls/KVCheckBox.h"
 #include "controls/KvRadioButton.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
+#include "platform/system/CodePage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "support/WelkorINI.h"
 
 namespace tessor {
 
@@ -171,18 +175,24 @@ void TfrmSearchDlg::TakeCaptions(const TKvUserDialogInfo& captions) {
 }
 
 void TfrmSearchDlg::ListFields() {
-    QStringList lines;
+    struct Listed {
+        QByteArray Key;
+        const TField* Field;
+    };
+    // Sorted as the readers of the interface's language expect; a label in Chinese by pinyin or by strokes.
+    const int language = ReadDesignSettings(dtClient).Settings.UICodePage.toInt();
+    std::vector<Listed> fields;
     for (const TField* field : search_.GetDataSet()->Fields()) {
         if (field->Visible())
-            lines += field->DisplayLabel() + u'\t' + field->FieldName();
+            fields.push_back({CollationKey(field->DisplayLabel(), language), field});
     }
     if (search_.SortFields == sfSortByFieldName)
-        lines.sort(Qt::CaseInsensitive);
-    for (const QString& line : lines) {
-        cbbFields->Items()->Add(TextBeforeChar(line, u'\t'));
-        fieldNames_ += TextAfterChar(line, u'\t');
+        std::ranges::stable_sort(fields, {}, &Listed::Key);
+    for (const auto& [key, field] : fields) {
+        cbbFields->Items()->Add(field->DisplayLabel());
+        fieldNames_ += field->FieldName();
     }
-    cbbFields->SetItemIndex(lines.isEmpty() ? -1 : 0);
+    cbbFields->SetItemIndex(fields.empty() ? -1 : 0);
 }
 
 void TfrmSearchDlg::SelectField(const QString& fieldName) {

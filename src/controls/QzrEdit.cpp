@@ -36,14 +36,17 @@ void TKvBtnDBEdit::ArrangeCompanions() {
         button_->SetBounds(SquareBeside(*this, buttonSpacing_));
 }
 
+void TKvBtnDBEdit::HoldButton(bool hold) {
+    held_ = hold;
+    if (button_)
+        button_->SetEnabled(Enabled() && !held_);
+}
+
 void TKvBtnDBEdit::UpdateCompanions() {
     TKvDBEdit::UpdateCompanions();
-    // A form may have disabled the button alone; showing or moving the edit leaves it so.
-    const bool heldOff = button_ && !button_->Enabled() && wasEnabled_;
     Accompany(button_, *this);
-    if (heldOff)
+    if (button_ && held_)
         button_->SetEnabled(false);
-    wasEnabled_ = Enabled();
 }
 
 void TKvBtnDBEdit::F2ButtonClick(QObject*) {

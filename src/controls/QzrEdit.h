@@ -47,6 +47,8 @@ public:
     void SetGlyphIndex(int index);
     QString ButtonHint() const { return button_ ? button_->Hint() : QString(); }
     void SetButtonHint(const QString& hint);
+    // The button is enabled with the edit, unless it is held: a form holds its lookups while it browses.
+    void HoldButton(bool hold);
 
     // When assigned, the button runs this in place of the lookup.
     TNotifyEvent OnDialog;
@@ -59,7 +61,7 @@ private:
     void F2ButtonClick(QObject* sender);
 
     QPointer<TGSpeedButton> button_;
-    bool wasEnabled_ = true;
+    bool held_ = false;
     int buttonSpacing_ = 2;
     int glyphIndex_ = kLookupGlyph;
 };

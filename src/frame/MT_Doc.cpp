@@ -5,6 +5,7 @@
 #include "frame/RadicalCF.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Pages.h"
 #include "support/LanguageController.h"
@@ -132,15 +133,19 @@ TComponent* TMT_Doc::TargetOf(TComponent& form, const XmlNode& element) {
 }
 
 void TMT_Doc::ApplyElement(TComponent& component, const XmlNode& element) const {
-    for (const XmlNode& setting : element.ChildElements()) {
-        try {
-            SetComponentProp(component, setting.Name(), converter_->ToUI(setting.Text()));
-        } catch (const Exception& error) {
-            const QString pattern = GetLangMsg(converter_->DesignType, "TfrmBase", "sUnusableSetting",
-                                               converter_->ToUI(QString("%1:s的表单设置%0:s无法使用：%2:s")));
-            const Variant args[] = {setting.Name(), element.Attribute("ID").value_or(""), error.Message()};
-            throw EConvertError(FormatLeniently(pattern, std::span<const Variant>(args)));
-        }
+    // A setting that does not fit is shown and left out. The others still apply, and the form still starts.
+    for (const XmlNode& setting : element.ChildElements())
+        Guard([&] { ApplySetting(component, element, setting); });
+}
+
+void TMT_Doc::ApplySetting(TComponent& component, const XmlNode& element, const XmlNode& setting) const {
+    try {
+        SetComponentProp(component, setting.Name(), converter_->ToUI(setting.Text()));
+    } catch (const Exception& error) {
+        const QString pattern = GetLangMsg(converter_->DesignType, "TfrmBase", "sUnusableSetting",
+                                           converter_->ToUI(QString("%1:s的表单设置%0:s无法使用：%2:s")));
+        const Variant args[] = {setting.Name(), element.Attribute("ID").value_or(""), error.Message()};
+        throw EConvertError(FormatLeniently(pattern, std::span<const Variant>(args)));
     }
 }
 
@@ -171,8 +176,10 @@ void TMT_Doc::ApplyFieldOrder(const TDataSet& dataSet, const XmlNode& section) c
     using Placement = std::pair<QString, TField*>;
     std::vector<Placement> placements;
     for (TField* field : dataSet.Fields()) {
-        if (const XmlNode index = FieldElement(section, *field).Child("Index"))
-            placements.emplace_back(converter_->ToUI(index.Text()), field);
+        const XmlNode index = FieldElement(section, *field).Child("Index");
+        // An index that is no number was shown with the field's other settings.
+        if (const QString text = index ? converter_->ToUI(index.Text()) : QString(); TryStrToInt(text))
+            placements.emplace_back(text, field);
     }
     // By text, so "10" comes before "2": stored documents were arranged with this order on screen.
     std::ranges::stable_sort(placements, {}, &Placement::first);

@@ -34,6 +34,7 @@ public:
 
     // A value that does not fit its property raises; names of nothing are ignored.
     void SetComponentProp(TComponent& component, const QString& name, const QString& value) const;
+    // A setting whose value does not fit is shown in a message box, and left out; the others apply.
     void ApplyToForm(TComponent& form) const;
     void ApplyToGrid(TComponent& grid, const QString& section) const;
     // Writes the default texts of combo boxes into a new record. Current build only.
@@ -43,6 +44,7 @@ private:
     static TComponent* TargetOf(TComponent& form, const XmlNode& element);
     void LocateNodes(const XmlDocument& document);
     void ApplyElement(TComponent& component, const XmlNode& element) const;
+    void ApplySetting(TComponent& component, const XmlNode& element, const XmlNode& setting) const;
     void PlaceControl(TComponent& component, const QString& place) const;
     void ApplyFieldOrder(const TDataSet& dataSet, const XmlNode& section) const;
 

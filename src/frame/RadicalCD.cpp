@@ -31,9 +31,10 @@ constexpr AuditColumn kAuditColumns[] = {
     {"FLAG", "sFlag", "标识"},
 };
 
+// Only plain numbers go unquoted. SQL would read the text of a date, 2024-03-05, as arithmetic, while a
+// column of any type compares with a quoted value.
 bool IsWrittenUnquoted(TFieldType type) {
-    constexpr TFieldType kTypes[] = {ftSmallint, ftInteger, ftWord,     ftFloat, ftCurrency, ftBCD,
-                                     ftDate,     ftTime,    ftDateTime, ftBytes, ftAutoInc,  ftLargeint};
+    constexpr TFieldType kTypes[] = {ftSmallint, ftInteger, ftWord, ftFloat, ftBCD, ftAutoInc};
     return std::ranges::count(kTypes, type) > 0;
 }
 

@@ -55,10 +55,13 @@ public:
 
     // Required fields
     const RequiredFieldSpec& RequiredFields() const { return requiredFields_; }
-    void SetRequiredFields(const RequiredFieldSpec& spec) { requiredFields_ = MergeFieldSpec(spec); }
+    // A field of the main data set that the program has closed stays out of the list.
+    void SetRequiredFields(const RequiredFieldSpec& spec);
     void AddRequiredFields(const RequiredFieldSpec& spec) { SetRequiredFields(requiredFields_ + ';' + spec); }
-    // Makes a field of the main data set required or not. What the form settings require stays required.
-    void RequireMainField(const QString& fieldName, bool required);
+    // What the program asks of a field of the main data set whose edit it opens and closes.
+    enum class Requirement { Closed, Open, Required };
+    // A closed field is never required, and an open one only when the form settings ask for it.
+    void RequireMainField(const QString& fieldName, Requirement requirement);
     virtual bool CheckRequiredFields(TDataSet& dataSet);
     // Names the first blank field to the user, and takes the focus there.
     bool CheckFieldsFilled(TDataSet& dataSet, const RequiredFieldSpec& spec);
@@ -93,7 +96,9 @@ public:
     bool CanQuery = false;
     bool CanEdit = false;
     bool CanDelete = false;
+    // The form's print right, which the exports and the batch follow; printing follows the record's.
     bool CanPrint = false;
+    bool CanPrintRecord = false;
     // For programs with commands of their own: three that follow the record's owner, and two that do not.
     std::array<bool, 3> FurtherRecordRights{};
     std::array<bool, 2> FurtherRights{};
@@ -222,6 +227,7 @@ private:
     TEditMode editMode_ = emBrowse;
     RequiredFieldSpec requiredFields_;
     QStringList requiredBySettings_;
+    QStringList closedMainFields_;
     std::optional<TMT_Doc> formDoc_;
 };
 

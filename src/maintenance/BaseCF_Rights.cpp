@@ -28,7 +28,7 @@ constexpr Right kFurtherRights[] = {Right{43}, Right{44}};
 void Grant(TfrmBase& form, const RecordRights& rights) {
     form.CanEdit = form.RightSet.Has(rights.Edit);
     form.CanDelete = form.RightSet.Has(rights.Delete);
-    form.CanPrint = form.RightSet.Has(rights.Print);
+    form.CanPrintRecord = form.RightSet.Has(rights.Print);
     for (std::size_t i = 0; i < rights.Further.size(); ++i)
         form.FurtherRecordRights[i] = form.RightSet.Has(Right{rights.Further[i]});
 }
@@ -65,11 +65,23 @@ TControl* ControlShowing(const TField& field) {
     return nullptr;
 }
 
+RequiredFieldSpec WithoutFields(const RequiredFieldSpec& spec, const QString& dataSet,
+                                const QStringList& fields) {
+    QStringList entries;
+    for (FieldSpecEntry& entry : ParseFieldSpec(spec)) {
+        if (SameText(entry.DataSet, dataSet))
+            entry.Fields.removeIf([&](const QString& field) { return fields.contains(field); });
+        entries += entry.DataSet + ':' + entry.Fields.join(',');
+    }
+    return entries.join(';');
+}
+
 }  // namespace
 
 void TfrmBase::ApplyRights() {
     CanQuery = RightSet.Has(Right::Query);
     CanAdd = RightSet.Has(Right::Add);
+    CanPrint = RightSet.Has(Right::PrintOwn);
     if (!RightSet.Has(Right::PerRecord))
         Grant(*this, kOwnRecords);
     FurtherRights = {RightSet.Has(kFurtherRights[0]), RightSet.Has(kFurtherRights[1])};
@@ -104,7 +116,7 @@ void TfrmBase::EnableCommands() {
     Enable(btnQuery, miQuery, browsing && CanQuery && ActionRights.Has(ActionRight::Query));
     Enable(btnEdit, miEdit, onRecord && CanEdit && ActionRights.Has(ActionRight::Edit));
     Enable(btnDelete, miDelete, onRecord && CanDelete && ActionRights.Has(ActionRight::Delete));
-    btnPrint->SetEnabled(onRecord && CanPrint && ActionRights.Has(ActionRight::Print));
+    btnPrint->SetEnabled(onRecord && CanPrintRecord && ActionRights.Has(ActionRight::Print));
     Enable(btnFirst, miFirst, onRecord);
     Enable(btnPrior, miPrior, onRecord);
     Enable(btnNext, miNext, onRecord);
@@ -136,17 +148,21 @@ void TfrmBase::ApplyFieldRight(const RequiredFieldSpec& spec, FieldRight kind) {
     }
 }
 
-void TfrmBase::RequireMainField(const QString& fieldName, bool required) {
+void TfrmBase::SetRequiredFields(const RequiredFieldSpec& spec) {
+    requiredFields_ = MergeFieldSpec(
+        closedMainFields_.isEmpty() ? spec : WithoutFields(spec, Data().cdsMain->Name(), closedMainFields_));
+}
+
+void TfrmBase::RequireMainField(const QString& fieldName, Requirement requirement) {
+    closedMainFields_.removeAll(fieldName);
+    if (requirement == Requirement::Closed)
+        closedMainFields_ += fieldName;
     const QString main = Data().cdsMain->Name();
-    QStringList entries;
-    for (FieldSpecEntry& entry : ParseFieldSpec(requiredFields_)) {
-        if (SameText(entry.DataSet, main))
-            entry.Fields.removeAll(fieldName);
-        entries += entry.DataSet + ':' + entry.Fields.join(',');
-    }
-    if (required || requiredBySettings_.contains(fieldName))
-        entries += main + ':' + fieldName;
-    SetRequiredFields(entries.join(';'));
+    RequiredFieldSpec spec = WithoutFields(requiredFields_, main, {fieldName});
+    if (requirement == Requirement::Required ||
+        (requirement == Requirement::Open && requiredBySettings_.contains(fieldName)))
+        spec += ';' + main + ':' + fieldName;
+    SetRequiredFields(spec);
 }
 
 bool TfrmBase::CheckRequiredFields(TDataSet& dataSet) {

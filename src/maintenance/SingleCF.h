@@ -189,6 +189,8 @@ private:
     void miCancelClick(QObject*) {
         CancelRecord(true);
     }
+    // Whether there is something to print, and the right to print it.
+    bool PrintsUnder(bool right) const;
     void miPrintClick(QObject*);
     void miPreviewClick(QObject*);
     void miOptionsClick(QObject*);

@@ -64,7 +64,9 @@ void TfrmSingle::SetUpColors() {
     if (!IsColorManage)
         return;
     RestoreControlColors();
-    CreateColorManager(ReadColorXml());
+    // Rules that cannot be read are shown, and the records keep their plain colours; the window still starts.
+    if (!Guard([this] { CreateColorManager(ReadColorXml()); }))
+        ColorManager.reset();
     BuildColorConditionMenu();
     if (ColorFilterDialog)
         ColorFilterDialog->Free();

@@ -8,12 +8,19 @@
 namespace tessor {
 namespace {
 
+// Also those in the group boxes and panels of the page.
 void EnableButtonsOn(const TWinControl& page, bool editing) {
     for (TControl* control : page.Controls()) {
-        // A lookup button never outshines its edit.
-        const auto* edit = qobject_cast<TKvBtnDBEdit*>(control->Owner());
-        if (qobject_cast<TButton*>(control) || qobject_cast<TSpeedButton*>(control))
-            control->SetEnabled(editing && (!edit || edit->Enabled()));
+        if (const auto* inner = qobject_cast<TWinControl*>(control))
+            EnableButtonsOn(*inner, editing);
+        if (!qobject_cast<TButton*>(control) && !qobject_cast<TSpeedButton*>(control))
+            continue;
+        // A lookup button never outshines its edit, which keeps it held while the record rules open and
+        // close the edit.
+        if (auto* edit = qobject_cast<TKvBtnDBEdit*>(control->Owner()))
+            edit->HoldButton(!editing);
+        else
+            control->SetEnabled(editing);
     }
 }
 
@@ -60,8 +67,7 @@ void TfrmSingle::UpdateControlStates() {
     const TDataSet& main = *Data().cdsMain;
     const bool browsing = EditMode() == emBrowse;
 
-    btnPrint->SetEnabled(btnPrint->Enabled() && !PrintKey.isEmpty() && browsing && main.RecordCount() > 0 &&
-                         CanPrint && ActionRights.Has(ActionRight::Print));
+    btnPrint->SetEnabled(btnPrint->Enabled() && PrintsUnder(CanPrintRecord));
     for (TMenuItem* item : {miPrint, miPreview, miVoucherFormats})
         item->SetEnabled(btnPrint->Enabled());
     for (TToolButton* button : {btnOK, btnCancel})

@@ -59,8 +59,16 @@ void TfrmSingle::MenuItemVoucherFormatClick(QObject* sender) {
         Brokers->ShowMsg(msg::kError, {GetLangText("TfrmSingle", "sUpdError", "更新失败!")});
 }
 
+bool TfrmSingle::PrintsUnder(bool right) const {
+    const TDataSet& main = *Data().cdsMain;
+    return right && ActionRights.Has(ActionRight::Print) && !PrintKey.isEmpty() && EditMode() == emBrowse &&
+           !main.IsEditing() && main.RecordCount() > 0;
+}
+
+// The batch works on the records that the user selects, and so it follows the form's right, not the current
+// record's: neither it nor the selection column comes and goes as the user scrolls.
 void TfrmSingle::UpdateBatchMenu() {
-    miBBPrint->SetEnabled(miDirectPrint->Enabled() && btnPrint->Enabled() && !PrintKey.isEmpty());
+    miBBPrint->SetEnabled(miDirectPrint->Enabled() && PrintsUnder(CanPrint));
     const bool selectable = EditMode() == emBrowse && miBBPrint->Enabled();
     miBBSelectAll->SetEnabled(selectable);
     miBBUnSelectAll->SetEnabled(selectable);

@@ -35,7 +35,8 @@ void TdmPkvi17::EnableEdit(const char* name, bool enabled) const {
 
 void TdmPkvi17::OpenAccount(const AccountRule& rule, bool open) {
     EnableEdit(rule.Edit, open);
-    Form().RequireMainField(rule.Account, open);
+    Form().RequireMainField(rule.Account,
+                            open ? TfrmBase::Requirement::Required : TfrmBase::Requirement::Closed);
 }
 
 void TdmPkvi17::SetDefaultValues() {
@@ -52,10 +53,11 @@ void TdmPkvi17::cdsMainAfterScroll(TDataSet* dataSet) {
         if (!source)
             continue;
         const bool required = source->AsString() == rule.OpensOn;
-        Form().RequireMainField(rule.Account, required);
         // Where the item's own account is the other choice, only that choice closes the edit.
-        EnableEdit(rule.Edit,
-                   required || (rule.OpensOn != kFirstSource && source->AsString() != kFirstSource));
+        const bool open = required || (rule.OpensOn != kFirstSource && source->AsString() != kFirstSource);
+        EnableEdit(rule.Edit, open);
+        using enum TfrmBase::Requirement;
+        Form().RequireMainField(rule.Account, required ? Required : open ? Open : Closed);
     }
 }
 

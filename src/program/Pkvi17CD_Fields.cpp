@@ -140,6 +140,12 @@ void TdmPkvi17::DeclareFields() {
 }
 
 void TdmPkvi17::AttachRules() {
+    // Document types, accounts and summary sources are codes: blanks at their ends mean nothing.
+    for (const QString name : {"MB002", "MB003", "MB006", "MB007", "MB008", "MB009", "MB012", "MB013",
+                               "MB018", "MB022", "MB025", "MB026"}) {
+        if (auto* code = qobject_cast<TStringField*>(cdsMain->FindField(name)))
+            code->Code = true;
+    }
     for (const QString name : {"MB006", "MB007", "MB008", "MB009", "MB012", "MB013"}) {
         if (kEarlierBuild && name == "MB008")
             continue;

@@ -110,22 +110,27 @@ void TfrmPkvi17::SummarySourceKeyPress(QObject* sender, QChar& key) {
         key = {};
 }
 
-void TfrmPkvi17::cboMB034ACloseUp(QObject* sender, bool) {
+void TfrmPkvi17::cboMB034ACloseUp(QObject* sender, bool select) {
     // The field's validation opens or closes the account.
-    if (Data().cdsMain->IsEditing())
+    if (IsChoice(select))
         Data().Write(kReturnAccount.Source, QString::number(ChosenItem(sender) + 1));
 }
 
-void TfrmPkvi17::cboMB035CloseUp(QObject* sender, bool) {
-    ChooseSource(kInventoryAccount, sender);
+void TfrmPkvi17::cboMB035CloseUp(QObject* sender, bool select) {
+    ChooseSource(kInventoryAccount, sender, select);
 }
 
-void TfrmPkvi17::cboMB036CloseUp(QObject* sender, bool) {
-    ChooseSource(kCostAccount, sender);
+void TfrmPkvi17::cboMB036CloseUp(QObject* sender, bool select) {
+    ChooseSource(kCostAccount, sender, select);
 }
 
-void TfrmPkvi17::ChooseSource(const AccountRule& rule, const QObject* combo) {
-    if (!Data().cdsMain->IsEditing())
+// A list closed with Esc, or by a click elsewhere, chose nothing, and the record stays as it is.
+bool TfrmPkvi17::IsChoice(bool select) const {
+    return select && Data().cdsMain->IsEditing();
+}
+
+void TfrmPkvi17::ChooseSource(const AccountRule& rule, const QObject* combo, bool select) {
+    if (!IsChoice(select))
         return;
     const bool ownAccount = ChosenItem(combo) == 1;
     Data().Write(rule.Source, ownAccount ? kSecondSource : kFirstSource);

@@ -57,7 +57,8 @@ private:
     void cboMB034ACloseUp(QObject* sender, bool select);
     void cboMB035CloseUp(QObject* sender, bool select);
     void cboMB036CloseUp(QObject* sender, bool select);
-    void ChooseSource(const AccountRule& rule, const QObject* combo);
+    bool IsChoice(bool select) const;
+    void ChooseSource(const AccountRule& rule, const QObject* combo, bool select);
 
     // Gifts and spare parts; the earlier build has none of these.
     void AddGiftFlags(QPoint place, int rowStep);

@@ -11,6 +11,9 @@ constexpr int kLeft = 140;  // where the edits start; their captions stand befor
 constexpr int kEditHeight = 23;
 constexpr int kRowStep = 34;
 constexpr int kTopMargin = 20;
+// The radio group's buttons sit below a line of its font, which it keeps free although it has no caption.
+constexpr int kChoiceHeight = 40;
+constexpr int kChoiceGap = 12;
 
 constexpr int kGroupMargin = 10;
 constexpr int kGroupWidth = 560;
@@ -54,13 +57,13 @@ void TfrmPkvi17::BuildBasicPage() {
     AddDocType("MB002", "单别", nextRow());
     AddDocType("MB003", "凭证单别", nextRow());
 
-    auto* rgMB004 = tbsHead1->Add<TKvDBRadioGroup>("rgMB004", {kLeft, nextRow(), 240, 32});
+    auto* rgMB004 = tbsHead1->Add<TKvDBRadioGroup>("rgMB004", {kLeft, nextRow(), 240, kChoiceHeight});
     rgMB004->Bind(dsMain, "MB048").Columns(2).Items({"逐张", "汇总"}).Values({"1", "2"});
     auto* label = tbsHead1->Add<TDBLabel>("DBLabel3");
     label->SetAutoCaption(false);
     label->SetCaption("凭证生成方式");
     label->SetFocusControl(rgMB004);
-    top += 10;
+    top += kChoiceHeight + kChoiceGap - kRowStep;
 
     chkMB021 = AddFlag("MB021", "同单号科目汇总", {kLeft, nextRow()});
     chkMB027 = AddFlag("MB027", "发出商品处理", {kLeft, top += kAccountRowStep});

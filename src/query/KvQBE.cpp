@@ -33,8 +33,11 @@ void TQBEForm::FormShow(QObject* sender) {
 }
 
 void TQBEForm::FormActivate(QObject*) {
-    if (std::exchange(firstActivation_, false))
+    // A scheme run from the owner's menu may have turned to another page before the dialog was ever shown.
+    if (std::exchange(firstActivation_, false)) {
+        ExtPageControl1->SetActivePageIndex(kGridPage);
         header_.Memo->SetHeight(header_.Memo->Height() + 10);
+    }
     ExtPageControl1Change(this);
 }
 

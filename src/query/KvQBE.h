@@ -116,7 +116,11 @@ private:
     void FillKeyRows();
     void ResetGrid();
     int AddGridRow(const QString& label, bool first);
+    GridRow GridRowAt(int row) const;
     std::vector<GridRow> GridRows() const;
+    // The label, and the field that it stands for: two fields may share a label.
+    using FieldCell = std::pair<QString, QString>;
+    FieldCell FieldCellOf(int row) const;
     void TypeValueCell(int row);
     int RemoveEmptyRows();
     bool CanAddRow() const;
@@ -180,7 +184,7 @@ private:
     QueryCondition result_;
     QStringList storedSchemeNames_;
 
-    QString typedLabel_;  // the field for which the current row's value cell was prepared
+    FieldCell typedField_;  // that for which the current row's value cell was prepared
     bool textsConverted_ = false;
     bool firstActivation_ = true;
     QPointer<THintWindow> listHint_;

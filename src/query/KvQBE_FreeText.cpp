@@ -51,8 +51,9 @@ void TQBEForm::PrepareValueEditor(FreePage& page, const TField& field) {
     const DateKind dates = DateKindOf(field, Data());
     page.QBE->Clear();
     MakeDateField(*page.QBE, dates, Data());
-    box.OnKeyPress = TakesOnlyNumbers(field.DataType()) ? TKeyPressEvent(this, &TQBEForm::ForFloatKeyPress)
-                                                        : TKeyPressEvent();
+    const bool number = TakesOnlyNumbers(field.DataType());
+    box.Holds = number ? TEdit::Content::Number : TEdit::Content::Text;
+    box.OnKeyPress = number ? TKeyPressEvent(this, &TQBEForm::ForFloatKeyPress) : TKeyPressEvent();
     box.OnExit =
         dates == DateKind::Date ? TNotifyEvent(this, &TQBEForm::DateFieldDBComboDlgExit) : TNotifyEvent();
 
@@ -123,7 +124,8 @@ void TQBEForm::SizeComboDropDowns(const FreePage& page) {
 void TQBEForm::ListBox1MouseMove(QObject* sender, TShiftState, int x, int y) {
     TListBox& list = *static_cast<TListBox*>(sender);
     const int index = list.ItemAtPos({x, y}, true);
-    if (index < 0 || index == hintIndex_)
+    // The hint goes by itself when the pointer leaves its item.
+    if (index < 0 || (index == hintIndex_ && listHint_ && listHint_->Visible()))
         return;
     HideListHint();
     hintIndex_ = index;
@@ -138,8 +140,9 @@ void TQBEForm::ListBox1MouseMove(QObject* sender, TShiftState, int x, int y) {
     area.moveRight(std::min(area.right(), Screen().DesktopWidth() - 1));
     listHint_ = Create<TListHint>(&list);
     listHint_->Font()->Assign(*list.Font());
-    listHint_->ActivateHint(
-        {area.topLeft() - QPoint(1, 1), area.size() + QSize(18, HasEnglishInterface() ? 6 : 2)}, text);
+    listHint_->ActivateHintFor(
+        list, place, {area.topLeft() - QPoint(1, 1), area.size() + QSize(18, HasEnglishInterface() ? 6 : 2)},
+        text);
 }
 
 void TQBEForm::HideListHint() {

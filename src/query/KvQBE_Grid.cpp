@@ -41,7 +41,8 @@ void TQBEForm::BuildGridFieldInfo() {
         const bool isCheckBox = header_.DataSet->ControlType(field->FieldName()).Kind == kCheckBoxControl;
         const DateKind dates = isCheckBox ? DateKind::None : DateKindOf(*field, Data());
         syntax_.Fields.push_back({Trim(field->DisplayLabel()), *expression, field->DataType(), dates,
-                                  EditMaskOf(dates, Data()), GridChoices(*field), isCheckBox});
+                                  EditMaskOf(dates, Data()), GridChoices(*field), isCheckBox,
+                                  field->FieldName()});
         choices += syntax_.Fields.back().Label + '\t' + field->FieldName();
     }
     sg1->SetColStyle(kFieldColumn, PickListOf(choices));
@@ -83,18 +84,25 @@ void TQBEForm::FillKeyRows() {
         sg1->MoveTo(kValueColumn, kFirstRow);
 }
 
+GridRow TQBEForm::GridRowAt(int row) const {
+    return {sg1->Cell(kFieldColumn, row), sg1->Cell(kOperatorColumn, row), sg1->Cell(kValueColumn, row),
+            sg1->Cell(kConnectorColumn, row), sg1->CellCode(kFieldColumn, row)};
+}
+
 std::vector<GridRow> TQBEForm::GridRows() const {
     std::vector<GridRow> rows;
-    for (int row = kFirstRow; row < sg1->RowCount(); ++row) {
-        rows.push_back({sg1->Cell(kFieldColumn, row), sg1->Cell(kOperatorColumn, row),
-                        sg1->Cell(kValueColumn, row), sg1->Cell(kConnectorColumn, row)});
-    }
+    for (int row = kFirstRow; row < sg1->RowCount(); ++row)
+        rows.push_back(GridRowAt(row));
     return rows;
 }
 
+TQBEForm::FieldCell TQBEForm::FieldCellOf(int row) const {
+    return {sg1->Cell(kFieldColumn, row), sg1->CellCode(kFieldColumn, row)};
+}
+
 void TQBEForm::TypeValueCell(int row) {
-    typedLabel_ = sg1->Cell(kFieldColumn, row);
-    const TRecordInfo* field = syntax_.FindByLabel(Trim(typedLabel_));
+    typedField_ = FieldCellOf(row);
+    const TRecordInfo* field = syntax_.FieldOf(GridRowAt(row));
     TCellStyle style;
     if (field && field->IsCheckBox) {
         style = {.Control = ccCheckBox, .ValueChecked = "Y", .ValueUnchecked = "N"};
@@ -102,7 +110,7 @@ void TQBEForm::TypeValueCell(int row) {
         if (!field->PickList.isEmpty())
             style = PickListOf(field->PickList);
         else if (FieldTypeClass(field->FieldType) == TypeClass::Number)
-            style.Alignment = taRightJustify;
+            style = {.Alignment = taRightJustify, .Holds = TEdit::Content::Number};
         style.EditMask = field->EditMask;
     }
     sg1->SetCellStyle(kValueColumn, row, style);
@@ -110,7 +118,7 @@ void TQBEForm::TypeValueCell(int row) {
 }
 
 void TQBEForm::sg1PickListClick(QObject*) {
-    if (sg1->Col() == kFieldColumn && sg1->Cell(kFieldColumn, sg1->Row()) != typedLabel_)
+    if (sg1->Col() == kFieldColumn && FieldCellOf(sg1->Row()) != typedField_)
         TypeValueCell(sg1->Row());
 }
 
@@ -120,7 +128,7 @@ void TQBEForm::sg1SelectCell(QObject*, int col, int row, bool&) {
             sg1->SetCell(column, row, GetToken(sg1->ColStyle(column).PickList.value(0), "\t", 1));
     }
     if (col == kFieldColumn)
-        typedLabel_ = sg1->Cell(kFieldColumn, row);
+        typedField_ = FieldCellOf(row);
 }
 
 // Only the value cell of a number field is right-aligned.
@@ -144,7 +152,7 @@ int TQBEForm::RemoveEmptyRows() {
     for (int row = sg1->RowCount() - 1; row >= kFirstRow; --row) {
         if (sg1->Cell(kFieldColumn, row).isEmpty()) {
             sg1->RemoveRow(row);
-            typedLabel_ = sg1->Cell(kFieldColumn, sg1->Row());
+            typedField_ = FieldCellOf(sg1->Row());
             ++removed;
         }
     }
@@ -169,7 +177,7 @@ void TQBEForm::sg1KeyDown(QObject*, int& key, TShiftState shift) {
     } else if (key == Qt::Key_Delete && shift == Qt::ControlModifier) {
         key = 0;
         sg1->RemoveRow(sg1->Row());
-        typedLabel_ = sg1->Cell(kFieldColumn, sg1->Row());
+        typedField_ = FieldCellOf(sg1->Row());
     } else if (key == Qt::Key_Return && sg1->Col() == kConnectorColumn) {
         sg1->AfterLastCell = CanAddRow() ? lcNewRow : lcFirstCell;
     }

@@ -64,6 +64,7 @@ TQBEForm::TQBEForm(TComponent* owner) : TKVForm(owner) {
     cbTopRow->Items()->SetLines({"500", "0", "100", "200", "1000", "1500"});
     cbTopRow->SetItemIndex(0);
     cbTopRow->OnKeyPress = {this, &TQBEForm::cbTopRowKeyPress};
+    cbTopRow->Holds = TEdit::Content::Number;
 
     auto* Panel1 = Add<TPanel>("Panel1", {0, 0, kDialogSize.width(), 41}, alBottom);
     Panel1->SetBevelOuter(bvNone);

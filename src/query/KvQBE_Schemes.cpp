@@ -213,8 +213,11 @@ void TQBEForm::SetViewStyle(TViewStyle style) {
     mnList->Items()->Item(style)->SetChecked(true);
 }
 
-void TQBEForm::ToolButton1Click(QObject*) {
-    SetViewStyle(static_cast<TViewStyle>((lstCondition->ViewStyle() + 1) % (vsReport + 1)));
+// The button counts its own clicks, whichever style the menu has chosen meanwhile.
+void TQBEForm::ToolButton1Click(QObject* sender) {
+    auto& button = *static_cast<TToolButton*>(sender);
+    button.Tag = (button.Tag + 1) % (vsReport + 1);
+    SetViewStyle(static_cast<TViewStyle>(button.Tag));
 }
 
 }  // namespace tessor

@@ -31,6 +31,16 @@ QString AsExpressionAndAlias(const QString& entry) {
     return alias.isEmpty() || alias.contains(' ') ? entry : Trim(entry.section('=', 1)) + ' ' + alias;
 }
 
+// The list with every entry as "expression alias"; the other entries keep their blanks.
+QString ExpressionsFirst(const QString& joinedColumns) {
+    QStringList entries = joinedColumns.split(',');
+    for (QString& entry : entries) {
+        const QString written = Trim(entry);
+        entry.replace(written, AsExpressionAndAlias(written));
+    }
+    return entries.join(',');
+}
+
 // The pattern for one of the three LIKE operators; nothing for any other.
 std::optional<QString> LikePattern(const QString& code, const QString& value) {
     if (SameText(code, "LLIKE"))
@@ -133,8 +143,8 @@ std::optional<QString> QueryTable::ListedColumn(const QString& fieldName, bool v
         return fieldName;
     if (!visible || IsBlank(JoinedColumns))
         return std::nullopt;
-    for (const QString& written : SplitNames(JoinedColumns)) {
-        if (const QString entry = AsExpressionAndAlias(written); entry.contains(fieldName))
+    for (const QString& entry : SplitNames(ExpressionsFirst(JoinedColumns))) {
+        if (entry.contains(fieldName))
             return GetToken(entry, ' ' + fieldName, 1);
     }
     return fieldName;
@@ -146,15 +156,16 @@ std::optional<QString> QueryTable::GridExpression(const QString& fieldName) cons
         return Name + '.' + fieldName;
     if (JoinedColumns.isEmpty())
         return std::nullopt;
-    const QString before = GetToken(JoinedColumns, fieldName, 1);
+    const QString before = GetToken(ExpressionsFirst(JoinedColumns), fieldName, 1);
     return before.contains(',') ? before.section(',', -1) : Trim(before);
 }
 
 bool QueryTable::IsJoined(const QString& column) const {
-    const auto isBoundary = [this](qsizetype at) {
-        return at < 0 || at >= JoinedColumns.size() || QStringView(u"\r\n ,").contains(JoinedColumns[at]);
+    const QString joined = ExpressionsFirst(JoinedColumns);
+    const auto isBoundary = [&joined](qsizetype at) {
+        return at < 0 || at >= joined.size() || QStringView(u"\r\n ,").contains(joined[at]);
     };
-    const int at = PositionOf(JoinedColumns, column);
+    const int at = PositionOf(joined, column);
     return at >= 0 && isBoundary(at - 1) && isBoundary(at + column.size());
 }
 
@@ -168,8 +179,15 @@ const TRecordInfo* GridSyntax::FindByLabel(const QString& label) const {
     return found == Fields.end() ? nullptr : &*found;
 }
 
+const TRecordInfo* GridSyntax::FieldOf(const GridRow& row) const {
+    if (IsBlank(row.Label))
+        return nullptr;
+    const auto picked = std::ranges::find(Fields, row.FieldName, &TRecordInfo::FieldName);
+    return row.FieldName.isEmpty() || picked == Fields.end() ? FindByLabel(Trim(row.Label)) : &*picked;
+}
+
 QString RowToSQL(const GridRow& row, const GridSyntax& syntax) {
-    const TRecordInfo* field = IsBlank(row.Label) ? nullptr : syntax.FindByLabel(Trim(row.Label));
+    const TRecordInfo* field = syntax.FieldOf(row);
     const QString code = MapListCode(syntax.Operators, Trim(row.Operator));
     if (!field || code.isEmpty() || !IsListedCode(syntax.Operators, code))
         return {};

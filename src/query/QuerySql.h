@@ -55,6 +55,7 @@ struct TRecordInfo {
     QString EditMask;
     QStringList PickList;  // mapped
     bool IsCheckBox = false;
+    QString FieldName;
 };
 
 struct GridRow {
@@ -62,6 +63,7 @@ struct GridRow {
     QString Operator;
     QString Value;
     QString Connector;
+    QString FieldName;  // that the user picked; without one, the first field with the label
 
     bool operator==(const GridRow&) const = default;
 };
@@ -69,6 +71,8 @@ struct GridRow {
 struct GridSyntax {
     // Of two fields with one label, the first.
     const TRecordInfo* FindByLabel(const QString& label) const;
+    // The field that the row names.
+    const TRecordInfo* FieldOf(const GridRow& row) const;
 
     std::vector<TRecordInfo> Fields;
     QStringList Operators;  // mapped

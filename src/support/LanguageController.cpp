@@ -13,8 +13,11 @@
 namespace tessor {
 namespace {
 
+// Empty without a language folder: a bare name would find a file in whatever folder the shell was started
+// from.
 QString LangFileName(TDesignType designType, const QString& package) {
-    return LangFolder(designType) + package + ".Lng";
+    const QString folder = LangFolder(designType);
+    return folder.isEmpty() ? QString() : folder + package + ".Lng";
 }
 
 }  // namespace
@@ -101,7 +104,8 @@ TLangReader& TLanguageController::Reader() const {
 }
 
 void TLanguageController::SetFileName(const QString& fileName) {
-    if (fileName == fileName_)
+    // Naming a file, even none, also leaves a text that was read in its place.
+    if (fileName == fileName_ && xmlText_.IsEmpty())
         return;
     fileName_ = fileName;
     xmlText_.Clear();

@@ -196,11 +196,11 @@ int BIG5Index(const QByteArray& pair) {
 }
 
 bool IsGBPair(const QByteArray& pair) {
-    return pair.size() >= 2 && ByteAt(pair, 0) >= 0x81 && ByteAt(pair, 1) != 0x7F;
+    return pair.size() >= 2 && IsLeadByte(ByteAt(pair, 0)) && ByteAt(pair, 1) != 0x7F;
 }
 
 bool IsBIG5Pair(const QByteArray& pair) {
-    return pair.size() >= 2 && ByteAt(pair, 0) >= 0x80 &&
+    return pair.size() >= 2 && IsLeadByte(ByteAt(pair, 0)) &&
            (kBIG5LowTrail.Has(ByteAt(pair, 1)) || kBIG5HighTrail.Has(ByteAt(pair, 1)));
 }
 

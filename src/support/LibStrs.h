@@ -94,5 +94,8 @@ Variant VarArrayAnsiToWide(const Variant& array, int codePage);
 bool WriteAlertLog(const QString& name, const QString& text, const QString& period = "D");
 // The client's installation folder, else the server's; empty when the registry names neither.
 QString GetLogRoot();
+// Where this machine's own files go, such as the logs: GetLogRoot, else the executable's folder. It ends with
+// a separator.
+QString MachineFolder();
 
 }  // namespace tessor

@@ -34,16 +34,19 @@ QString PeriodFormat(const QString& period) {
 
 bool WriteAlertLog(const QString& name, const QString& text, const QString& period) {
     const QDateTime now = Now();
-    const QString root = GetLogRoot();
     const QString fileName =
         "Alert_" + name + u'_' + now.toString(PeriodFormat(period)) + (name.contains(u'.') ? "" : ".log");
-    return AppendLogLine(root.isEmpty() ? ExtractFilePath(ExecutablePath()) : root, fileName, Stamp(now),
-                         text);
+    return AppendLogLine(MachineFolder(), fileName, Stamp(now), text);
 }
 
 QString GetLogRoot() {
     const QString clientPath = ReadWelkorValue("ClientPath");
     return clientPath.isEmpty() ? ReadWelkorValue("ServerPath") : clientPath;
+}
+
+QString MachineFolder() {
+    const QString root = GetLogRoot();
+    return root.isEmpty() ? ExtractFilePath(ExecutablePath()) : WithTrailingBackslash(root);
 }
 
 }  // namespace tessor

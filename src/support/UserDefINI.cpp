@@ -2,9 +2,8 @@
 
 #include "platform/core/Strings.h"
 #include "platform/core/Text.h"
-#include "platform/system/Files.h"
 #include "platform/system/IniFile.h"
-#include "support/WelkorINI.h"
+#include "support/LibStrs.h"
 
 namespace tessor {
 namespace {
@@ -23,7 +22,7 @@ TUserDefIni::TUserDefIni() {
 }
 
 void TUserDefIni::Load() {
-    fileName_ = WithTrailingBackslash(TWelkorIniC().ClientPath) + "UserDef.ini";
+    fileName_ = MachineFolder() + "UserDef.ini";
     cache_ = TIniFile(fileName_).ReadSectionValues(kSection);
 }
 

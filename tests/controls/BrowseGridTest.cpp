@@ -7,6 +7,7 @@
 #include "controls/KvRadioButton.h"
 #include "controls/KvSearch.h"
 #include "kit/GridForm.h"
+#include "kit/Machine.h"
 #include "kit/Printers.h"
 
 namespace tessor {
@@ -234,6 +235,32 @@ TEST_F(BrowseGrid, TheSearchDialogStepsFromMatchToMatch) {
         Click(*dialog.btnClose);
     });
     search->Execute();
+}
+
+TEST_F(BrowseGrid, TheSearchFieldsAreInTheOrderOfTheInterfacesLanguage) {
+    const Machine machine;
+    auto* search = Create<TkvSearchDialog>(form.get());
+    search->SearchGrid = &grid;
+    const struct {
+        const char* CodePage;
+        QStringList Labels, Listed;
+    } cases[] = {
+        {"936", {"凭证", "Code", "汇总", "金额", "单别"}, {"单别", "汇总", "金额", "凭证", "Code"}},
+        {"950", {"單別", "科目", "人事", "摘要", "金額"}, {"人事", "金額", "科目", "單別", "摘要"}},
+        {"437",
+         {"Zone", "émission", "Account", "code", "Name"},
+         {"Account", "code", "émission", "Name", "Zone"}},
+    };
+    for (const auto& [codePage, labels, listed] : cases) {
+        machine.Write("WelkorC.ini", QByteArray("[CodePage]\nUICodePage=") + codePage);
+        for (int i = 0; i < labels.size(); ++i)
+            data.Fields()[i]->SetDisplayLabel(labels[i]);
+        dialogs.Expect<TfrmSearchDlg>([&](TfrmSearchDlg& dialog) {
+            EXPECT_EQ(dialog.cbbFields->Items()->Lines(), listed) << codePage;
+            Click(*dialog.btnClose);
+        });
+        search->Execute();
+    }
 }
 
 }  // namespace

@@ -187,11 +187,20 @@ TEST_F(Choices, DataRadioGroupWritesOnLeavingAndKeepsTheFocusWhenRefused) {
 
 TEST_F(Choices, RadioGroupArrangesItsButtonsAndSurvivesItsHandler) {
     auto* group = form->Add<TKvRadioGroup>("rg", {10, 10, 182, 90});
+    group->Font()->SetSize(8);
+    ASSERT_EQ(group->Font()->TextHeight(), 13);
     group->SetColumns(2);
     group->Items()->SetLines({"一", "二", "三", "四", "五"});
-    EXPECT_EQ(group->Buttons()[2]->Left(), 8);
-    EXPECT_EQ(group->Buttons()[3]->Left(), 94);
-    EXPECT_EQ(group->Buttons()[3]->Top(), group->Buttons()[0]->Top());
+    // Three rows of 24 in the 72 pixels below a line of the font, without a caption as with one.
+    for (const QString caption : {"", "方式"}) {
+        group->SetCaption(caption);
+        std::vector<QRect> places;
+        for (const TRadioButton* button : group->Buttons())
+            places.push_back(button->Bounds());
+        EXPECT_THAT(places, ElementsAre(QRect(8, 14, 86, 24), QRect(8, 38, 86, 24), QRect(8, 62, 86, 24),
+                                        QRect(94, 14, 86, 24), QRect(94, 38, 86, 24)))
+            << caption.toStdString();
+    }
 
     group->OnClick = [](QObject*) { throw Exception("failed"); };
     dialogs.Answer();

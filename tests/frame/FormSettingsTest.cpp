@@ -33,7 +33,15 @@ TEST_F(FormSettings, SetPropertiesByTheirKind) {
     Apply("frmPkvi17", "<Width>700</Width>");
     EXPECT_EQ(form->Width(), 700);
     Apply("nothing", "<Left>x</Left>");
-    EXPECT_THROW(Apply("edMB019", "<Left>x</Left>"), EConvertError);
+    // A value that does not fit is shown, and the settings after it still apply.
+    dialogs.Answer();
+    Apply("edMB019", "<Left>x</Left><Top>9</Top>");
+    const QStringList shown = dialogs.TakeTexts();
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.value(0).contains("Left") && shown.value(0).contains("edMB019"))
+        << shown.join('\n').toStdString();
+    EXPECT_EQ(remark.Left(), 7);
+    EXPECT_EQ(remark.Top(), 9);
 }
 
 TEST_F(FormSettings, MoveControlsBetweenPages) {

@@ -71,6 +71,32 @@ TEST_F(RootData, AKeyBecomesACondition) {
     EXPECT_EQ(TdmRadical::BuildKeyWhere(table, "NO_FIELD,S.A,B", "U.X,Y", {}), "U.X='x''y' and Y=0");
 }
 
+TEST_F(RootData, AKeyQuotesAllButPlainNumbers) {
+    TClientDataSet& keys = AddDataSet("cdsKeys");
+    const std::pair<TField*, const char*> values[] = {
+        {keys.AddField<TSmallintField>("SI"), "1"},
+        {keys.AddField<TWordField>("W"), "2"},
+        {keys.AddField<TFloatField>("F"), "1.5"},
+        {keys.AddField<TBCDField>("BC"), "2.5"},
+        {keys.AddField<TDateField>("D"), "2024-03-05"},
+        {keys.AddField<TTimeField>("T"), "10:30:00"},
+        {keys.AddField<TDateTimeField>("DT"), "2024-03-05 10:30:00"},
+        {keys.AddField<TCurrencyField>("C"), "3"},
+        {keys.AddField<TLargeintField>("L"), "12345678901"},
+        {keys.AddField<TBytesField>("BY", 2), "ab"},
+    };
+    keys.Open();
+    keys.Append();
+    QStringList names;
+    for (const auto& [field, text] : values) {
+        field->SetAsString(text);
+        names += field->FieldName();
+    }
+    EXPECT_EQ(TdmRadical::BuildKeyWhere(keys, names.join(','), {}, "K"),
+              "K.SI=1 and K.W=2 and K.F=1.5 and K.BC=2.5 and K.D='2024-03-05' and K.T='10:30:00' and "
+              "K.DT='2024-03-05 10:30:00' and K.C='3' and K.L='12345678901' and K.BY='ab'");
+}
+
 TEST_F(RootData, EachOfSeveralChosenRowsMakesARecord) {
     const auto lookups = std::make_shared<Proxy>(brokers.Zavlo);
     brokers.Zavlo = lookups;

@@ -1,12 +1,15 @@
 #include "kit/Ui.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -30,8 +33,15 @@ struct Spot {
     QPoint Position;
 };
 
+// The mouse goes to whichever window the window system has there, as a person's would. Only the X11 platform
+// knows which window is on top; elsewhere it goes to the widget's own.
 Spot SpotIn(const QWidget& widget, QPoint at) {
-    return {widget.window()->windowHandle(), widget.mapTo(widget.window(), at)};
+    const QPoint global = widget.mapToGlobal(at);
+    QWindow* window =
+        QGuiApplication::platformName() == "xcb" ? QGuiApplication::topLevelAt(global) : nullptr;
+    if (!window)
+        return {widget.window()->windowHandle(), widget.mapTo(widget.window(), at)};
+    return {window, window->mapFromGlobal(global)};
 }
 
 Spot SpotOf(TControl& control, std::optional<QPoint> at) {
@@ -149,7 +159,11 @@ void Commit(TForm& form, const QString& text) {
     Activate(form);
     QInputMethodEvent commit;
     commit.setCommitString(text);
-    if (QObject* focus = QGuiApplication::focusObject())
+    // Offscreen, a dialog's window may not be told that it has the focus.
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus)
+        focus = QApplication::focusWidget();
+    if (focus)
         QCoreApplication::sendEvent(focus, &commit);
     Settle();
 }
@@ -164,6 +178,58 @@ void Fill(TWinControl& control, const QString& text) {
     if (text.isEmpty())
         Press(form, Qt::Key_Delete);
     Type(form, text);
+}
+
+std::string NameOf(Arrival way) {
+    switch (way) {
+        case Arrival::CtrlV: return "Ctrl+V";
+        case Arrival::MenuPaste: return "the context menu's Paste";
+        case Arrival::Drop: return "a drop";
+        case Arrival::InputMethod: return "an input method";
+    }
+    return {};
+}
+
+void Paste(TForm& form, const QString& text, Arrival way) {
+    if (way == Arrival::InputMethod)
+        return Commit(form, text);
+    QApplication::clipboard()->setText(text);
+    if (way == Arrival::CtrlV)
+        return Press(form, Qt::Key_V, Qt::ControlModifier);
+
+    Activate(form);
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "nothing has the focus";
+    QPoint caret = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    if (way == Arrival::Drop) {
+        // A scrolling view takes drops on its viewport.
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(target)) {
+            caret = view->viewport()->mapFrom(view, caret);
+            target = view->viewport();
+        }
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent drop(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        if (enter.isAccepted())
+            QCoreApplication::sendEvent(target, &drop);
+        return Settle();
+    }
+    ClickSpot(SpotIn(*target, caret), Qt::NoModifier, Qt::RightButton);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    const QList<QAction*> items = menu->actions();
+    const auto paste = std::ranges::find_if(
+        items, [](const QAction* action) { return action->text().remove(u'&').startsWith("Paste"); });
+    if (paste == items.end() || !(*paste)->isEnabled()) {
+        menu->close();
+        Settle();
+        FAIL() << "the context menu has no Paste to click";
+    }
+    const QPoint item = menu->actionGeometry(*paste).center();
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item);
+    Settle();
 }
 
 void Click(TControl& control, std::optional<QPoint> at, Qt::KeyboardModifiers modifiers,

@@ -41,6 +41,15 @@ void Commit(TForm& form, const QString& text);
 // Clicks the control, selects its text, and types over it. It does not leave the control.
 void Fill(TWinControl& control, const QString& text);
 
+// The ways in for text that arrives whole.
+enum class Arrival { CtrlV, MenuPaste, Drop, InputMethod };
+inline constexpr Arrival kArrivals[] = {Arrival::CtrlV, Arrival::MenuPaste, Arrival::Drop,
+                                        Arrival::InputMethod};
+std::string NameOf(Arrival way);
+// Into whatever has the focus in that form: through the clipboard and Ctrl+V, the clipboard and the Paste of
+// the edit's context menu, a drop at the caret, or an input method's commit.
+void Paste(TForm& form, const QString& text, Arrival way = Arrival::CtrlV);
+
 // At a point of the client area, by default its centre. A control that is not showing fails the test.
 void Click(TControl& control, std::optional<QPoint> at = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
            Qt::MouseButton button = Qt::LeftButton);

@@ -141,6 +141,21 @@ TEST(QueryTable, NamesTheColumnsThatItOffers) {
     EXPECT_EQ(joined.GridExpression("MB002C"), Column("A.MQ002"));
     EXPECT_EQ(joined.GridExpression("MB005C"), Column(" B.MA003 "));
     EXPECT_EQ(joined.GridExpression("Other"), Column("T.Other"));
+    EXPECT_EQ(assigned.GridExpression("MB002C"), Column("A.MQ002"));
+}
+
+TEST(FreeSql, NamesAColumnWrittenAsAliasAndExpressionByItsExpression) {
+    const QueryTable table{"T", "MB001", "MB002C=A.MQ002, MB005C=B.MA003"};
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"MB002C", "(A.MQ002 = 'x')", "A.MQ002 asc"},
+        {"MB005C", "(B.MA003 = 'x')", "B.MA003 asc"},
+        {"MB003", "(T.MB003 = 'x')", "T.MB003 asc"},
+    };
+    for (const auto& [field, condition, order] : cases) {
+        const QString listed = table.ListedColumn(field, true).value_or("");
+        EXPECT_EQ(FreeConditionToSQL({field, listed, ftString, 0, "x"}, table, true), condition);
+        EXPECT_EQ(SortToSQL({{"Name\t" + listed}}, table), order);
+    }
 }
 
 TEST(FreeSql, WritesAConditionByItsFieldAndOperator) {

@@ -114,11 +114,40 @@ TEST_F(AccountRules, TheRequiredAccountsFollowTheRecord) {
     EXPECT_EQ(suite.Setting("2451", "FLAG"), "1");
 }
 
-TEST_F(AccountRules, WhatTheFormSettingsRequireStaysRequired) {
+TEST_F(AccountRules, AListClosedWithoutAChoiceChangesNothing) {
+    suite.Execute("UPDATE PKVMB SET MB034 = '9', MB035 = '9', MB036 = '9' WHERE MB002 = '2405'");
+    suite.Start();
+    GoTo("2405");  // goods shipped, so that the cost account shows
+    const QString kept = Value("MB034,MB006,MB035,MB012,MB036,MB007");
+    Key(Qt::Key_F7);
+    for (const char* combo : {"cboMB034A", "cboMB035", "cboMB036"}) {
+        SCOPED_TRACE(combo);
+        Click(Reach(combo));
+        ASSERT_TRUE(suite.Find<TwwDBComboBox>(combo).List().IsOpen());
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(Value("MB034,MB006,MB035,MB012,MB036,MB007"), kept);
+    }
+}
+
+TEST_F(AccountRules, WhatTheFormSettingsRequireIsRequiredOnlyWhileItsEditIsOpen) {
+    suite.Execute("UPDATE PKVMB SET MB035 = '', MB012 = '' WHERE MB002 = '2403'");
     suite.Execute(R"(UPDATE FORMSETTINGS SET DOCUMENT = '<MT_User><Components>
         <Component ID="edMB012"><Required>-1</Required></Component></Components></MT_User>')");
     suite.Start();
-    GoTo("2402");
+    // The first record takes the item's own inventory account.
+    Key(Qt::Key_F7);
+    Key(Qt::Key_F12);
+    EXPECT_EQ(suite.Setting("2401", "FLAG"), "2");
+
+    Key(Qt::Key_F7);
+    Choose(Reach("cboMB035"), 1);
+    EXPECT_EQ(Asks(Qt::Key_F12), Required("存货会计科目"));
+    Choose(Reach("cboMB035"), 0);
+    Key(Qt::Key_F12);
+    EXPECT_EQ(suite.Setting("2401", "FLAG"), "3");
+
+    // A source that names neither choice leaves the edit open.
+    GoTo("2403");
     Key(Qt::Key_F7);
     EXPECT_EQ(Asks(Qt::Key_F12), Required("存货会计科目"));
 }
@@ -179,10 +208,10 @@ TEST_F(FieldLookups, AccountsComeFromTheTree) {
     EXPECT_EQ(Text("edMB012"), "141101");
     EXPECT_EQ(Text("edMB012C"), "包装物");
 
-    // What is typed and not yet accepted gives way to the choice.
+    // What is typed and not yet accepted gives way to the choice, also of the tree's button.
     Fill(Reach("edMB006A"), "99");
     Work("", {Qt::Key_End, Qt::Key_Return});
-    Key(Qt::Key_F2);
+    Click(*suite.Find("edMB006A").Find<TControl>("F2Button"));
     Key(Qt::Key_F12);
     EXPECT_EQ(suite.Setting("2404", "MB012,MB006"), "141101|6602");
 }
@@ -227,6 +256,27 @@ TEST_F(FieldLookups, SummarySourcesAreTypedOrPickedOnceEach) {
     Key(Qt::Key_F2);
     Key(Qt::Key_F12);
     EXPECT_EQ(suite.Setting("2401", "MB018,MB022"), kEarlierBuild ? "13524|234561" : "13524|723456");
+}
+
+TEST_F(FieldLookups, PastedCodesAndSummarySourcesKeepTheRulesOfTypedOnes) {
+    suite.Start();
+    Key(Qt::Key_F5);
+    for (const Arrival way : kArrivals) {
+        SCOPED_TRACE(NameOf(way));
+        Fill(Reach("edMB002"), "");
+        Paste(suite.Form(), " 2451\r\n", way);
+        EXPECT_EQ(Text("edMB002"), "2451");
+        Fill(Reach("edMB002"), "");
+        for (const char* edit : {"edMB018", "edMB022"}) {
+            Fill(Reach(edit), "2");
+            for (const char* refused : {"8a8", "1111", "13 4", "134567"}) {
+                Paste(suite.Form(), refused, way);
+                EXPECT_EQ(Text(edit), "2") << refused;
+            }
+            Paste(suite.Form(), " 135\n", way);
+            EXPECT_EQ(Text(edit), "2135");
+        }
+    }
 }
 
 TEST_F(FieldLookups, APhraseReplacesTheRemarkAndOtherControlsHaveNoLookup) {

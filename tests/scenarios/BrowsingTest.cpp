@@ -1,8 +1,11 @@
 // Moving through the records, the grid and its views, rights, and the start actions.
 #include <QDirIterator>
+#include <QToolTip>
 
 #include "Desk.h"
 #include "kit/Proxy.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Buttons.h"
 
 namespace tessor::kit {
 namespace {
@@ -55,6 +58,53 @@ TEST_F(Browsing, PagesTurnAroundTheGridWhileEditing) {
     Key(Qt::Key_F7);
     EXPECT_EQ(turn(3, Qt::Key_PageDown), "TabSheet1 tbsUDF tbsHead1");
     EXPECT_EQ(turn(2, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier), "tbsUDF TabSheet1");
+}
+
+TEST_F(Browsing, LookupButtonsAnswerOnlyWhileEditing) {
+    // The edits whose buttons are enabled, on every record page and in its group boxes.
+    const auto lookups = [this] {
+        QStringList edits;
+        const std::function<void(const TWinControl&)> collect = [&](const TWinControl& parent) {
+            for (TControl* control : parent.Controls()) {
+                if (const auto* inner = qobject_cast<TWinControl*>(control))
+                    collect(*inner);
+                else if (qobject_cast<TSpeedButton*>(control) && control->Enabled())
+                    edits += control->Owner()->Name();
+            }
+        };
+        for (const TTabSheet* page : suite.Find<TPageControl>("pgHead").Pages()) {
+            if (page->Name() != "tbsBrowse")
+                collect(*page);
+        }
+        return edits;
+    };
+    // The hint of an account's button, if it shows one.
+    const auto hint = [this] {
+        auto& button = *suite.Find("edMB006A").Find<TControl>("F2Button");
+        Reach("edMB006A");
+        QToolTip::hideText();
+        Application().ActivateHint(button.ClientToScreen(button.ClientRect().center()));
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    suite.Start();
+    // Those of the quality and consignment returns open accounts of their own.
+    for (const char* documentType : {"2402", "2403", "2404", "2405"}) {
+        Ctrl(Qt::Key_N);
+        ASSERT_EQ(Text("edMB002"), documentType);
+        EXPECT_EQ(lookups(), QStringList()) << documentType;
+    }
+    EXPECT_EQ(hint(), "");
+
+    Key(Qt::Key_F7);
+    EXPECT_EQ(hint(), "会计科目信息查询");
+    QStringList open{"edMB003", "edMB019", "edMB006A", "edMB007"};
+    if constexpr (!kEarlierBuild)
+        open += {"edMB009", "edMB008"};
+    EXPECT_THAT(lookups(), testing::IsSupersetOf(open));
+    EXPECT_THAT(lookups(),
+                testing::Not(testing::AnyOf(testing::Contains("edMB002"), testing::Contains("edMB012"))));
+    Asks(Qt::Key_Escape);
+    EXPECT_EQ(lookups(), QStringList());
 }
 
 TEST_F(Browsing, ATitleSortsUpThenDownThenUp) {
@@ -175,6 +225,21 @@ TEST_F(UserRights, AClerkChangesOnlyOwnRecords) {
     Asks(Qt::Key_F8);
     EXPECT_EQ(suite.Setting("2403", "FLAG"), "");
     EXPECT_EQ(Commands(), "Add Query Print");
+}
+
+TEST_F(UserRights, TheRecordsOwnerDecidesOnPrintingAloneNotOnExportsOrTheSelection) {
+    suite.Execute(
+        "UPDATE USERS SET GROUP_RIGHTS = 'YNNNNNN', OTHER_RIGHTS = 'YNNNNNN' WHERE USER_ID = 'CLERK'");
+    suite.Options.User = "CLERK";
+    suite.Start();
+    for (const auto& [type, commands] :
+         {std::pair{"2401", "Add Query"}, {"2441", "Add Query Edit Delete Print"}}) {
+        GoTo(type);
+        EXPECT_EQ(Commands(), commands);
+        for (const char* command : {"miTable2Excel", "miTable2Excel2", "miBBSelectAll"})
+            EXPECT_TRUE(suite.Find<TMenuItem>(command).Enabled()) << type << ' ' << command;
+        EXPECT_EQ(Grid().Field(0)->DisplayLabel(), "选定") << type;
+    }
 }
 
 TEST_F(UserRights, TheShellAndNamedControlsWithholdCommands) {

@@ -102,8 +102,10 @@ TEST_F(Queries, ANumberFieldTakesOnlyNumbers) {
     Query([&] {
         ClickCell(2, 1);
         Paste("1 OR 1=1");
+        EXPECT_EQ(Grid().Cell(2, 1), "12.50") << "the keys refuse the paste";
+        Paste(" 1,012.5\n");
         Press(Dialog(), Qt::Key_Return);
-        EXPECT_EQ(Grid().Cell(2, 1), "");
+        EXPECT_EQ(Grid().Cell(2, 1), "1012.5");
 
         ChooseColumn("UDF51");
         Click(In("cboValue"));
@@ -117,6 +119,23 @@ TEST_F(Queries, ANumberFieldTakesOnlyNumbers) {
         Press(Dialog(), Qt::Key_A, Qt::AltModifier);
     });
     EXPECT_EQ(Found(), "2403");
+}
+
+TEST_F(Queries, APastedRowLimitIsANumberOrNothing) {
+    suite.Start();
+    Query([&] {
+        TypeRows({{"单别", "起始于", "240"}});
+        for (const Arrival way : kArrivals) {
+            SCOPED_TRACE(NameOf(way));
+            Fill(In("cbTopRow"), "");
+            for (const char* refused : {"2,0", "2 0", "-2"})
+                kit::Paste(Dialog(), refused, way);
+            EXPECT_EQ(In<TCustomEdit>("cbTopRow").Text(), "");
+            kit::Paste(Dialog(), " 3 \n", way);
+            EXPECT_EQ(In<TCustomEdit>("cbTopRow").Text(), "3");
+        }
+    });
+    EXPECT_EQ(Found(), "2401 2402 2403");
 }
 
 TEST_F(Queries, ADateThatDoesNotExistKeepsItsCell) {
@@ -178,15 +197,26 @@ TEST_F(Queries, FreeTextRunsWithItsSortOrderAndRowLimit) {
 }
 
 TEST_F(Queries, TheSortOrderIsPutTogetherWithTheMouse) {
+    const auto hintShows = [] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+            return window->isVisible() && window->windowType() == Qt::ToolTip;
+        });
+    };
     suite.Start();
     Query([&] {
         TypeFreeText("MB002 < '2405'");
         auto& columns = In<TListBox>("ListBox1");
         auto& chosen = In<TListBox>("ListBox2");
+        auto& add = In<TControl>("SpeedButton1");
         for (const char* column : {"MB002", "A.MQ002", "MB003", "MB002"}) {
+            // The whole line shows in a hint under the pointer, which leaves the click to the list.
             const QPoint line = columns.ItemRect(LineOf(*columns.Items(), column)).center();
+            MoveMouse(columns, line);
+            EXPECT_TRUE(hintShows()) << column;
             Click(columns, line);
-            Click(In<TControl>("SpeedButton1"));
+            MoveMouse(add, add.ClientRect().center());
+            EXPECT_FALSE(hintShows()) << column;
+            Click(add);
         }
         DoubleClick(chosen, chosen.ItemRect(1).center());
         ASSERT_EQ(chosen.Items()->Count(), 2);

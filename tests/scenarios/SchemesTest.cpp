@@ -94,6 +94,21 @@ TEST_F(Schemes, ANameInUseIsReplacedOnlyOnRequest) {
     EXPECT_EQ(RunScheme(0), "2402");
 }
 
+TEST_F(Schemes, APastedNameStaysOnOneLine) {
+    suite.Start();
+    Visit([&] {
+        TypeRows({{"单别", "等于", "2402"}});
+        dialogs.Run([&](TForm& question) {
+            Fill(*question.Find<TWinControl>("edConName"), "");
+            kit::Paste(question, "月末\t退货\r\n方案\r\n", Arrival::MenuPaste);
+            Press(question, Qt::Key_Return);
+            Press(question, Qt::Key_Return);
+        });
+        Click(In<TControl>("btnInsert"));
+    });
+    EXPECT_EQ(SchemeMenu(), QStringList{"月末 退货 方案"});
+}
+
 TEST_F(Schemes, AreRenamedAndDeleted) {
     Store("a", 1, "0\aMB002 = '2401'\003\0030\003");
     Store("b", 1, "0\aMB002 = '2402'\003\0030\003");
@@ -166,6 +181,52 @@ TEST_F(Schemes, OneThatNamesAnUnknownFieldIsRefusedRatherThanSelectingEverything
     dialogs.Answer();
     EXPECT_EQ(RunScheme(1), "2401");
     EXPECT_EQ(dialogs.TakeTexts(), QStringList{"方案载入失败!"});
+}
+
+TEST_F(Schemes, OfTwoFieldsWithOneLabelARowQueriesThePickedOneAndAStoredRowTheFirst) {
+    Store("a", 0, "500\a单别名称\r\n等于\r\n华南折让单\r\nAND\b");
+    suite.Start();
+    Query([&] {
+        const QStringList fields = Grid().ColStyle(0).PickList;
+        const int voucherTypeName = fields.indexOf("单别名称\tMB003C");
+        ASSERT_GT(voucherTypeName, fields.indexOf("单别名称\tMB002C"));
+        ClickCell(0, 1);
+        Choose(dynamic_cast<TComboBox&>(*Grid().Editor()), voucherTypeName);
+        ClickCell(2, 1);
+        Type(Dialog(), "转账凭证");
+        // Passing through the field's cell keeps the choice.
+        ClickCell(0, 1);
+        ClickCell(2, 1);
+    });
+    EXPECT_EQ(Found(), "2403 2408 2413 2418 2423 2428 2433 2438 2443 2448");
+    EXPECT_EQ(RunScheme(0), "2408");
+}
+
+TEST_F(Schemes, TheDialogFirstOpensOnTheGridWhicheverPageASchemeRanOn) {
+    Store("a", 1, "0\aMB002 = '2401'\003\0030\003");
+    suite.Start();
+    const auto page = [&] { return In<TPageControl>("ExtPageControl1").ActivePageIndex(); };
+    EXPECT_EQ(RunScheme(0), "2401");
+    Visit([&] { EXPECT_EQ(page(), 0); });
+    EXPECT_EQ(RunScheme(0), "2401");
+    Visit([&] { EXPECT_EQ(page(), 1); });
+}
+
+TEST_F(Schemes, TheViewButtonStepsThroughTheStylesByItsOwnCount) {
+    suite.Start();
+    Visit([&] {
+        auto& list = In<TListView>("lstCondition");
+        auto& button = In<TToolButton>("ToolButton1");
+        auto& styles = *In<TPopupMenu>("mnList").Items();
+        ClickArrow(button);
+        ClickMenu(*styles.Item(vsReport));
+        EXPECT_EQ(list.ViewStyle(), vsReport);
+        for (const TViewStyle style : {vsSmallIcon, vsList, vsReport, vsIcon, vsSmallIcon}) {
+            Click(button);
+            EXPECT_EQ(list.ViewStyle(), style);
+            EXPECT_TRUE(styles.Item(style)->Checked());
+        }
+    });
 }
 
 TEST_F(Schemes, AMenuItemFindsItsSchemeInEveryPairOfCodePages) {

@@ -46,6 +46,12 @@ TEST_F(Tables, EntriesCountByPositionAndTheSystemConvertsTheRest) {
     EXPECT_EQ(ConvertGBToBIG5(Bytes("A1A1 A1A2 A1A3 B5A5 41 80 B0")), Bytes("A440 A142 A143 3F 41 A3E1 B0"));
 }
 
+TEST_F(Tables, ABytePairedWithNothingIsCopiedAndWhatFollowsIsConverted) {
+    machine.Write("Language", "[BIG5]\r\nBIG5_x=$B0A1\r\n[GB]\r\nGB_x=$A440\r\n");
+    EXPECT_EQ(ConvertBIG5ToGB(Bytes("FF 41 80 42 A140 FF")), Bytes("FF 41 80 42 B0A1 FF"));
+    EXPECT_EQ(ConvertGBToBIG5(Bytes("FF 41 A1A1 FF 80")), Bytes("FF 41 A440 FF A3E1"));
+}
+
 TEST_F(Tables, AMissingFileIsReportedOnceForEachConversion) {
     kit::DialogScript dialogs;
     dialogs.Answer().Answer();
@@ -120,6 +126,29 @@ TEST_F(CodePageFix, EveryPairOfBothFamiliesSurvivesAVariantArray) {
     EXPECT_EQ(DecodeText(Bytes("A3C0 A440 A3E1"), 950), QString::fromUtf16(u"\uC101一\uC122"));
     EXPECT_EQ(DecodeText(Bytes("B080"), 936), gbBefore);
     EXPECT_EQ(TTranslator().BIG5ToGB("單" + kForeign), "单" + kForeign);
+}
+
+TEST_F(CodePageFix, ABytePairedWithNothingIsOneCharacterAndWhatFollowsIsKept) {
+    const Machine machine(950);
+    InstallCodePageFix();
+    const std::pair<const char*, std::u16string_view> cases[] = {
+        {"FF B080 41", u"\uF8F8\uA030A"},
+        {"80 B080", u"\u0080\uA030"},
+        {"41 FF A3C0 A440 80 A3E1 FF", u"A\uF8F8\uC101一\u0080\uC122\uF8F8"},
+        {"B080 FF", u"\uA030\uF8F8"},
+        // A lead byte before a byte that cannot follow it stands alone, undefined.
+        {"81 31 B080", u"\uFFFD1\uA030"},
+        {"A4 7F B080 FE", u"\uFFFD\u007F\uA030\uFFFD"},
+        {"C8 FF B080", u"\uFFFD\uF8F8\uA030"},
+    };
+    for (const auto& [hex, text] : cases) {
+        const QByteArray bytes = Bytes(hex);
+        const QString decoded = DecodeText(bytes, 950);
+        EXPECT_EQ(decoded, QString::fromUtf16(text.data(), std::ssize(text))) << hex;
+        if (!decoded.contains(QChar::ReplacementCharacter)) {
+            EXPECT_EQ(EncodeText(decoded, 950), bytes) << hex;
+        }
+    }
 }
 
 }  // namespace

@@ -162,6 +162,20 @@ TEST(VoucherDefaults, AreStoredFoundAndDeleted) {
     EXPECT_EQ(defaults.GetVoucherFormat("PKVI17", "240 "), "<New>");
 }
 
+TEST(VoucherDefaults, WithoutAClientPathAreKeptBesideTheLogs) {
+    const Machine machine;
+    SetExecutablePath(machine.Path("bin/shell"));
+    ForceDirectories(machine.Path("server"));
+    ForceDirectories(machine.Path("bin"));
+    for (const auto& [registry, folder] :
+         {std::pair("ServerPath=" + machine.Path("server"), "server/"), {"ServerPath=", "bin/"}}) {
+        machine.SetRegistry(registry);
+        TUserDefIni().SetVoucherFormat("PKVI17", "2401", folder);
+        EXPECT_TRUE(machine.Read(QString(folder) + "UserDef.ini").contains("PKVI17_2401=")) << folder;
+        EXPECT_EQ(TUserDefIni().GetVoucherFormat("PKVI17", "2401"), folder);
+    }
+}
+
 TEST(VoucherDefaults, AFailedWriteReachesTheCaller) {
     const Machine machine;
     ForceDirectories(machine.Path("UserDef.ini"));

@@ -1,5 +1,6 @@
 #include "platform/core/Text.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -126,6 +127,11 @@ QString FloatToStr(double value) {
     const QString text = QString::number(value, 'G', kSignificantDigits);
     const qsizetype mark = text.indexOf('E');
     return mark < 0 ? text : text.left(mark + 1) + QString::number(text.mid(mark + 1).toInt());
+}
+
+QString WithoutThousands(const QString& text) {
+    static const QRegularExpression grouped(R"(^\s*[+-]?\d{1,3}(,\d{3})+(\.\d*)?\s*$)");
+    return grouped.match(text).hasMatch() ? QString(text).remove(u',') : text;
 }
 
 }  // namespace tessor

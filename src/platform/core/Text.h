@@ -36,6 +36,9 @@ int StrToInt(const QString& text);  // raises EConvertError
 // A finite decimal number with an optional sign and exponent, and blanks around it.
 std::optional<double> TryStrToFloat(const QString& text);
 double StrToFloat(const QString& text);  // raises EConvertError
+// Thousands separators that part the whole number into groups of three go: "1,234.5" becomes "1234.5". Any
+// other comma stays, so that "1,5" reads as no number.
+QString WithoutThousands(const QString& text);
 // The shortest general form with up to 15 significant digits: "1.5", "1E15".
 QString FloatToStr(double value);
 

@@ -18,6 +18,12 @@ namespace {
 
 constexpr int kBcdDecimals = 4;
 
+// What a display format shows must be readable again, thousands separators included; but "1,5" is no 15.
+std::optional<double> ReadNumber(const QString& text) {
+    const QString plain = WithoutThousands(text);
+    return plain.contains(u',') ? std::nullopt : TryStrToFloat(plain);
+}
+
 }  // namespace
 
 Variant TStringField::Coerce(const Variant& value) const {
@@ -60,9 +66,7 @@ bool TFloatField::IsValidChar(QChar character) const {
 }
 
 Variant TFloatField::Coerce(const Variant& value) const {
-    // What a display format shows must be readable again, thousands separators included.
-    const std::optional<double> number =
-        value.IsText() ? TryStrToFloat(value.ToText().remove(u',')) : value.ToFloat();
+    const std::optional<double> number = value.IsText() ? ReadNumber(value.ToText()) : value.ToFloat();
     if (!number || !std::isfinite(*number)) {
         Refuse(value, "数值", "floating-point value");
     }

@@ -14,12 +14,17 @@ namespace tessor {
 class TStringField : public TField {
     Q_OBJECT
     Q_PROPERTY(int Size READ Size WRITE SetSize)
+    Q_PROPERTY(bool Code MEMBER Code)
 
 public:
     static constexpr int kDefaultSize = 20;
 
     explicit TStringField(TComponent* owner = nullptr, TFieldType type = ftString)
         : TField(owner, type, kDefaultSize) {}
+
+    // It holds the code of a record, such as a document type or an account, whose blanks at either end mean
+    // nothing.
+    bool Code = false;
 
 protected:
     Variant Coerce(const Variant& value) const override;

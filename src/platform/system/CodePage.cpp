@@ -1,6 +1,7 @@
 #include "platform/system/CodePage.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucol.h>
 #include <map>
 #include <memory>
 
@@ -11,7 +12,12 @@ namespace {
 
 constexpr int kCodePageUtf8 = 65001;
 constexpr char16_t kFirstNonAscii = 0x80;
-constexpr uchar kFirstLeadByte = 0x81;
+
+// What code page 950 lets follow a lead byte. Behind any other byte the lead byte stands alone, and that
+// byte begins the next character.
+bool IsBIG5TrailByte(uchar byte) {
+    return byte >= 0x40 && byte != 0x7F && byte != 0xFF;
+}
 
 std::optional<CodePageExtension> extension950;
 
@@ -31,6 +37,28 @@ UConverter* FindConverter(int codePage) {
         ucnv_setSubstString(entry->second.getAlias(), u"?", 1, &status);
     }
     return entry->second.getAlias();
+}
+
+const char* LanguageOf(int codePage) {
+    switch (codePage) {
+        case kCodePageGB: return "zh@collation=pinyin";
+        case kCodePageBIG5: return "zh_Hant@collation=stroke";
+        default: return "en";
+    }
+}
+
+struct CloseCollator {
+    void operator()(UCollator* collator) const { ucol_close(collator); }
+};
+
+UCollator* FindCollator(int codePage) {
+    thread_local std::map<int, std::unique_ptr<UCollator, CloseCollator>> collators;
+    const auto [entry, isNew] = collators.try_emplace(codePage);
+    if (isNew) {
+        UErrorCode status = U_ZERO_ERROR;
+        entry->second.reset(ucol_open(LanguageOf(codePage), &status));
+    }
+    return entry->second.get();
 }
 
 int Resolve(int codePage) {
@@ -76,9 +104,11 @@ QString DecodeExtended(QByteArrayView bytes) {
     qsizetype done = 0;
     for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
         const auto lead = static_cast<uchar>(bytes[i]);
-        if (lead < kFirstLeadByte)
+        const auto trail = static_cast<uchar>(bytes[i + 1]);
+        // The walk keeps step with the system's, so that the pieces between the pairs it reads are whole.
+        if (!IsLeadByte(lead) || !IsBIG5TrailByte(trail))
             continue;
-        if (const auto character = extension950->Decode(lead << 8 | static_cast<uchar>(bytes[i + 1]))) {
+        if (const auto character = extension950->Decode(lead << 8 | trail)) {
             text += DecodeBySystem(bytes.sliced(done, i - done), kCodePageBIG5) + QChar(*character);
             done = i + 2;
         }
@@ -128,6 +158,16 @@ QString CutToBytes(const QString& text, int bytes) {
             return text.left(i);
     }
     return text;
+}
+
+QByteArray CollationKey(const QString& text, int codePage) {
+    const UCollator* collator = FindCollator(codePage);
+    const auto* characters = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    QByteArray key(ucol_getSortKey(collator, characters, length, nullptr, 0), '\0');
+    ucol_getSortKey(collator, characters, length, reinterpret_cast<uint8_t*>(key.data()),
+                    static_cast<int32_t>(key.size()));
+    return key;
 }
 
 void SetCodePage950Extension(std::optional<CodePageExtension> extension) {

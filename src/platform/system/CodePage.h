@@ -23,6 +23,15 @@ int ByteLength(QStringView text);
 // The longest beginning of at most that many bytes; no character is split.
 QString CutToBytes(const QString& text, int bytes);
 
+// The bytes that may begin a pair in code pages 936 and 950. Any other byte is a character of its own.
+constexpr bool IsLeadByte(int byte) {
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
+// Texts sort as readers of the code page's language expect when their keys are compared as bytes: Simplified
+// Chinese by pinyin, Traditional Chinese by strokes, anything else alphabetically.
+QByteArray CollationKey(const QString& text, int codePage);
+
 // Byte pairs (lead byte high) that code page 950 reads and writes in another way than the system does.
 struct CodePageExtension {
     std::optional<char16_t> (*Decode)(quint16 pair);

@@ -8,13 +8,21 @@ namespace tessor {
 
 namespace {
 
-constexpr int kNarrowestComboBox = 58;
-
 QStringList DisplayTexts(const TCellStyle& style) {
     QStringList texts = style.PickList;
     for (QString& text : texts)
         text = style.MapList ? text.section(u'\t', 0, 0) : text;
     return texts;
+}
+
+// The cells of rows from the first move by the distance with their rows; the cells of a removed row go first.
+template <class Value>
+void ShiftCells(std::map<std::pair<int, int>, Value>& cells, int fromRow, int distance) {
+    std::map<std::pair<int, int>, Value> shifted;
+    for (auto& [key, value] : cells)
+        shifted.emplace(std::pair(key.first + (key.first >= fromRow ? distance : 0), key.second),
+                        std::move(value));
+    cells = std::move(shifted);
 }
 
 }  // namespace
@@ -25,6 +33,8 @@ TStringAlignGrid::TStringAlignGrid(TComponent* owner) : TStringGrid(owner) {
     edit_->OnChange = combo_->OnChange = [this](QObject*) { EditorChanged(); };
     combo_->OnClick = [this](QObject*) {
         EditorChanged();
+        if (const TCellStyle style = EffectiveStyle(Col(), Row()); style.MapList)
+            chosenLines_[{Row(), Col()}] = style.PickList.value(combo_->ItemIndex());
         OnPickListClick(this);
     };
 }
@@ -36,30 +46,49 @@ QString TStringAlignGrid::Cell(int col, int row) const {
 }
 
 void TStringAlignGrid::SetCell(int col, int row, const QString& text) {
+    chosenLines_.erase({row, col});
     TStringGrid::SetCell(col, row, text);
     if (col == Col() && row == Row())
         LoadEditor();
 }
 
-void TStringAlignGrid::ShiftStyles(int fromRow, int distance) {
-    std::map<StyleKey, TCellStyle> shifted;
-    for (auto& [key, style] : styles_)
-        shifted.emplace(StyleKey(key.first + (key.first >= fromRow ? distance : 0), key.second),
-                        std::move(style));
-    styles_ = std::move(shifted);
+int TStringAlignGrid::LineOfCell(int col, int row, const TCellStyle& style) const {
+    if (style.Control != ccPickList || !style.MapList)
+        return -1;
+    const QString text = TStringGrid::Cell(col, row);
+    const auto shows = [&](const QString& line) { return line.section(u'\t', 0, 0) == text; };
+    const auto chosen = chosenLines_.find({row, col});
+    const int line =
+        chosen == chosenLines_.end() ? -1 : static_cast<int>(style.PickList.indexOf(chosen->second));
+    if (line >= 0 && shows(style.PickList[line]))
+        return line;
+    const auto first = std::ranges::find_if(style.PickList, shows);
+    return first == style.PickList.end() ? -1 : static_cast<int>(first - style.PickList.begin());
+}
+
+QString TStringAlignGrid::CellCode(int col, int row) const {
+    const TCellStyle style = EffectiveStyle(col, row);
+    return style.PickList.value(LineOfCell(col, row, style)).section(u'\t', 1);
+}
+
+void TStringAlignGrid::ShiftRows(int fromRow, int distance) {
+    ShiftCells(styles_, fromRow, distance);
+    ShiftCells(chosenLines_, fromRow, distance);
 }
 
 void TStringAlignGrid::InsertRow(int row) {
     CheckIndex(row, RowCount() + 1);
-    ShiftStyles(row, 1);
+    ShiftRows(row, 1);
     TStringGrid::InsertRow(row);
 }
 
 void TStringAlignGrid::RemoveRow(int row) {
     CheckIndex(row, RowCount());
     edited_ = edited_ && row != Row();
-    std::erase_if(styles_, [row](const auto& entry) { return entry.first.first == row; });
-    ShiftStyles(row, -1);
+    const auto onRow = [row](const auto& entry) { return entry.first.first == row; };
+    std::erase_if(styles_, onRow);
+    std::erase_if(chosenLines_, onRow);
+    ShiftRows(row, -1);
     TStringGrid::RemoveRow(row);
 }
 
@@ -83,6 +112,7 @@ TCellStyle TStringAlignGrid::EffectiveStyle(int col, int row) const {
         style.Font = style.Font ? style.Font : fixed ? outer.FixedFont : outer.Font;
         style.Hint = style.Hint.isEmpty() ? outer.Hint : style.Hint;
         style.EditMask = style.EditMask.isEmpty() ? outer.EditMask : style.EditMask;
+        style.Holds = style.Holds == TEdit::Content::Text ? outer.Holds : style.Holds;
         if (style.Control == ccDefault && !fixed) {
             style.Control = outer.Control;
             style.PickList = outer.PickList;
@@ -128,17 +158,20 @@ void TStringAlignGrid::LoadEditor() {
         edit_->SetEditMask(style.EditMask);
     }
     editor->SetAlignment(style.Alignment.value_or(taLeftJustify));
+    editor->Holds = style.Holds;
     editor->SetText(Cell(Col(), Row()));
+    // Of lines that share the text, the list opens on the one that the cell stands for.
+    if (const int line = LineOfCell(Col(), Row(), style); editor == combo_ && line >= 0)
+        combo_->SetItemIndex(line);
     PlaceEditor();
     editor->SelectAll();
 }
 
 void TStringAlignGrid::PlaceEditor() {
     const TCellControl control = EffectiveStyle(Col(), Row()).Control;
-    QRect rect = CellRect(Col(), Row()) & ClientRect();
-    // A narrow cell's combo box reaches out to the left, or its button would leave no room for the text.
-    if (control == ccPickList && !rect.isEmpty())
-        rect.setLeft(std::max(std::min(rect.left(), rect.right() - kNarrowestComboBox), 0));
+    // Within the cell, also where that leaves a combo box little room for its text: the cells beside it stay
+    // the user's to click.
+    const QRect rect = CellRect(Col(), Row()) & ClientRect();
     const bool wanted = entered_ && Options().testFlag(goEditing) &&
                         (editorWanted_ || Options().testFlag(goAlwaysShowEditor));
     if (!wanted || rect.isEmpty() || control == ccCheckBox)

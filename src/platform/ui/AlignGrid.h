@@ -24,6 +24,8 @@ struct TCellStyle {
     QString ValueChecked;
     QString ValueUnchecked;
     QString Hint;
+    // What the cell's editor holds: text that arrives whole drops the blanks at the ends of a number.
+    TEdit::Content Holds = TEdit::Content::Text;
     std::shared_ptr<TFont> Font;
     // For the fixed cells of a column or row.
     std::shared_ptr<TFont> FixedFont;
@@ -58,6 +60,11 @@ public:
     void SetColStyle(int col, TCellStyle style) { SetStyleAt({kWhole, col}, std::move(style)); }
     void SetRowStyle(int row, TCellStyle style) { SetStyleAt({row, kWhole}, std::move(style)); }
     void ResetCell(int col, int row) { SetCellStyle(col, row, {}); }
+
+    // For a cell of a mapped pick list: the code of the line that the user chose there, or else that of the
+    // first line that shows the cell's text; empty when none does. Lines may share a text. Setting the cell's
+    // text forgets the choice.
+    QString CellCode(int col, int row) const;
 
     // The masked edit or combo box on the current cell, or none.
     TEdit* Editor() const { return InplaceEdit(); }
@@ -94,13 +101,16 @@ private:
     TCellStyle StyleAt(StyleKey key) const;
     void SetStyleAt(StyleKey key, TCellStyle style);
     TCellStyle EffectiveStyle(int col, int row) const;
-    void ShiftStyles(int fromRow, int distance);
+    // The line of the cell's mapped pick list that it stands for; -1 for none.
+    int LineOfCell(int col, int row, const TCellStyle& style) const;
+    void ShiftRows(int fromRow, int distance);
     void LoadEditor();
     void EditorChanged();
     bool ToggleCheckBox();
     void FinishCell();
 
     std::map<StyleKey, TCellStyle> styles_;
+    std::map<StyleKey, QString> chosenLines_;  // of the mapped pick lists
     InplaceOf<TMaskEdit>* edit_;
     InplaceOf<TComboBox>* combo_;
     bool entered_ = false;

@@ -343,9 +343,10 @@ void TRadioGroup::AlignControls() {
         return;
     const int perColumn = (count + columns_ - 1) / columns_;
     const int width = (Width() - 10) / columns_;
-    const int room = Height() - CaptionHeight() - 4;
+    const ButtonMargins margins = Margins();
+    const int room = Height() - margins.Top - margins.Bottom;
     const int height = room / perColumn;
-    const int top = CaptionHeight() + 2 + room % perColumn / 2;
+    const int top = margins.Top + room % perColumn / 2;
     for (int i = 0; i < count; ++i)
         buttons_[i]->SetBounds({i / perColumn * width + 8, i % perColumn * height + top, width, height});
 }

@@ -219,6 +219,12 @@ protected:
     virtual bool AllowsChange() { return true; }
     // After the buttons have followed a change of the lines.
     virtual void ItemsChanged() {}
+    // Where the rows of buttons start, and how far above the bottom they end: here below the caption.
+    struct ButtonMargins {
+        int Top;
+        int Bottom;
+    };
+    virtual ButtonMargins Margins() const { return {CaptionHeight() + 2, 2}; }
 
     void AlignControls() override;
     void EnabledChanged() override;

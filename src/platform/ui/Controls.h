@@ -412,6 +412,9 @@ protected:
     virtual bool WantsKey(int /*key*/, TShiftState /*shift*/) const { return false; }
     // What is left of a key press, or of an input method's event: by default it goes to FocusWidget.
     virtual void DefaultKey(QEvent* event);
+    // Whether text committed by an input method goes into an edit, which passes it through KeyPress itself,
+    // whole or not at all (TForm::FilterEntry).
+    virtual bool EntersText() const { return false; }
 
     // The part of the client area that aligned children share.
     virtual QRect AlignRect() const { return ClientRect(); }

@@ -85,7 +85,9 @@ bool TControl::PaintWidget(QWidget* widget) {
 }
 
 bool TControl::ShowHintAt(QPoint screenPosition) {
-    if (!Application().ShowHint() || !ShowHint())
+    // A parent that keeps the mouse from the control, such as a record page while the form browses, keeps its
+    // hint too. A control that is only itself disabled still says what it would do.
+    if ((parent_ && !parent_->AcceptsInput()) || !Application().ShowHint() || !ShowHint())
         return false;
     const QString hint = HintAt(ScreenToClient(screenPosition));
     if (hint.trimmed().isEmpty())

@@ -5,6 +5,7 @@
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 #include "platform/data/Field.h"
+#include "platform/data/Fields.h"
 #include "platform/system/CodePage.h"
 #include "platform/ui/Application.h"
 
@@ -94,6 +95,15 @@ bool TCustomDBEdit::Fits(const QString& text) const {
     if (field && HoldsFieldText() && field->DataType() == ftString && ByteLength(text) > field->Size())
         return false;
     return TMaskEdit::Fits(text);
+}
+
+TEdit::Content TCustomDBEdit::Holding() const {
+    const TField* field = HoldsFieldText() ? Field() : nullptr;
+    const auto* text = qobject_cast<const TStringField*>(field);
+    return Holds != Content::Text                      ? Holds
+           : qobject_cast<const TNumericField*>(field) ? Content::Number
+           : text && text->Code                        ? Content::Code
+                                                       : Content::Text;
 }
 
 void TCustomDBEdit::Change() {

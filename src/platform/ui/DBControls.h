@@ -44,6 +44,7 @@ protected:
 
     bool BeginEdit() override;
     bool Fits(const QString& text) const override;
+    Content Holding() const override;
     void Change() override;
     void DoEnter() override;
     void DoExit() override;

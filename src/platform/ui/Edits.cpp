@@ -1,6 +1,11 @@
 #include "platform/ui/Edits.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -8,7 +13,9 @@
 #include <algorithm>
 
 #include "platform/core/Scope.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Forms.h"
 
 namespace tessor {
 namespace {
@@ -18,6 +25,39 @@ constexpr int kButtonWidth = 17;
 // Whether the cut before `position` would part the two halves of a character.
 bool SplitsCharacter(const QString& text, int position) {
     return position > 0 && position < text.size() && text[position].isLowSurrogate();
+}
+
+// Text entered whole loses its final line end, and the control characters that no key types. In one line
+// the other tabs and line breaks become the blanks that the line shows for them.
+QString Shaped(QString text, bool oneLine) {
+    for (const QStringView end : {u"\r\n", u"\n", u"\r"}) {
+        if (text.endsWith(end)) {
+            text.chop(end.size());
+            break;
+        }
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QString shaped;
+    for (const QChar character : text) {
+        if (character == u'\t' || character == u'\n')
+            shaped += oneLine ? u' ' : character;
+        else if (character.category() != QChar::Other_Control)
+            shaped += character;
+    }
+    return shaped;
+}
+
+QString ClipboardText(QClipboard::Mode mode = QClipboard::Clipboard) {
+    return QApplication::clipboard()->text(mode);
+}
+
+// The text that a drag brings, when it brings any.
+bool AcceptText(QDropEvent* event, bool readOnly) {
+    if (readOnly || !event->mimeData()->hasText())
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
 
 }  // namespace
@@ -81,6 +121,67 @@ private:
         QLineEdit::mouseMoveEvent(event);
     }
 
+    // Every way in for text that arrives whole leads to EnterText.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Paste))
+            Enter(ClipboardText());
+        else
+            QLineEdit::keyPressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+            setCursorPosition(cursorPositionAt(event->position().toPoint()));
+            Enter(ClipboardText(QClipboard::Selection));
+        } else {
+            QLineEdit::mouseReleaseEvent(event);
+        }
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The menu's Paste is the one action that calls paste().
+        for (QAction* action : menu->actions()) {
+            if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
+                connect(action, &QAction::triggered, this, [this] { Enter(ClipboardText()); });
+        }
+        menu->popup(event->globalPos());
+    }
+
+    void dragEnterEvent(QDragEnterEvent* event) override { AcceptText(event, isReadOnly()); }
+
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (AcceptText(event, isReadOnly()))
+            setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        if (!AcceptText(event, isReadOnly()))
+            return;
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        Enter(event->mimeData()->text());
+    }
+
+    // The preedit stays the widget's to show; what is committed is entered.
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (event->commitString().isEmpty()) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&preedit);
+        if (event->replacementLength() > 0)
+            setSelection(cursorPosition() + event->replacementStart(), event->replacementLength());
+        Enter(event->commitString());
+    }
+
+    void Enter(const QString& text) {
+        if (edit_ && !isReadOnly())
+            Guard([&] { edit_->EnterText(text); });
+    }
+
     QPointer<TEdit> edit_;
 };
 
@@ -90,7 +191,6 @@ TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {
 
 QWidget* TEdit::CreateWidget(QWidget* parent) {
     auto* line = new LineWidget(*this, parent);
-    line->setAcceptDrops(false);
     line->setText(shown_);
     line->setCursorPosition(0);
     connect(line, &QLineEdit::textEdited, this, [this] { Guard([this] { TextEdited(); }); });
@@ -132,12 +232,15 @@ void TEdit::ShowEntry(const Entry& entry) {
         line->setCursorPosition(entry.Caret);
 }
 
-// Every change by the user arrives here, whether typed, pasted or committed by an input method, and is taken
-// back or reshaped after the fact.
+// Every change that the widget makes arrives here, typed or erased, and is taken back or reshaped after the
+// fact. Text that arrives whole comes by EnterText instead.
 void TEdit::TextEdited() {
-    const QPointer self(this);
     const Entry raw{Line()->text(), Line()->cursorPosition()};
-    const Entry entry = Constrain(shown_, raw);
+    TakeChange(Constrain(shown_, raw), raw.Caret - static_cast<int>(raw.Text.size() - shown_.size()));
+}
+
+void TEdit::TakeChange(const Entry& entry, int caretBack) {
+    const QPointer self(this);
     if (entry.Text == shown_) {
         ShowEntry(entry);
         return;
@@ -146,7 +249,7 @@ void TEdit::TextEdited() {
     {
         const ScopeExit takeBack([&] {
             if (self && !allowed)
-                ShowEntry({shown_, raw.Caret - static_cast<int>(raw.Text.size() - shown_.size())});
+                ShowEntry({shown_, caretBack});
         });
         allowed = BeginEdit();
     }
@@ -156,6 +259,52 @@ void TEdit::TextEdited() {
     modified_ = true;
     ShowEntry(entry);
     Change();
+}
+
+// Each character is typed as a key would type it: the key filters see the edit as the characters before it
+// have left it, and the edit's own rules (its size, its mask) take or refuse it.
+void TEdit::EnterText(const QString& text) {
+    TForm* form = ParentForm();
+    const Content content = Holding();
+    QString entered = Shaped(text, true);
+    if (content != Content::Text)
+        entered = Trim(entered);
+    if (content == Content::Number)
+        entered = WithoutThousands(entered);
+    if (!form || !HasWidget() || ReadOnly() || !typing_ || entered.isEmpty())
+        return;
+    const QString before = shown_;
+    const int start = SelStart();
+    const int length = SelLength();
+    Entry typed{before, start};
+    int replaced = length;
+    const auto type = [&](const QString& character) {
+        const std::optional<Entry> next = TypeOver(typed, replaced, character);
+        if (!next)
+            return false;
+        typed = *next;
+        replaced = 0;
+        shown_ = typed.Text;
+        ShowEntry(typed);
+        return true;
+    };
+
+    const QPointer self(this);
+    bool whole = false;
+    {
+        const ScopeExit restore([&] {
+            if (!self)
+                return;
+            shown_ = before;
+            if (!whole) {
+                ShowEntry({before, start});
+                Select(start, length);
+            }
+        });
+        whole = form->FilterEntry(entered, type);
+    }
+    if (self && whole)
+        TakeChange(typed, start);
 }
 
 TEdit::Entry TEdit::Constrain(const QString& before, Entry entry) const {
@@ -170,6 +319,14 @@ TEdit::Entry TEdit::Constrain(const QString& before, Entry entry) const {
     while (entry.Caret > 0 && entry.Text.size() > before.size() && !Fits(entry.Text))
         entry.Text.remove(--entry.Caret, 1);
     return entry;
+}
+
+std::optional<TEdit::Entry> TEdit::TypeOver(const Entry& entry, int replaced,
+                                            const QString& character) const {
+    const int at = entry.Caret;
+    const int after = at + static_cast<int>(character.size());
+    const Entry typed = Constrain(entry.Text, {QString(entry.Text).replace(at, replaced, character), after});
+    return typed.Caret == after ? std::optional(typed) : std::nullopt;
 }
 
 void TEdit::SelectAll() {
@@ -290,6 +447,20 @@ TEdit::Entry TMaskEdit::Constrain(const QString& before, Entry entry) const {
     return taken ? masked : Entry{before, from};
 }
 
+std::optional<TEdit::Entry> TMaskEdit::TypeOver(const Entry& entry, int replaced,
+                                                const QString& character) const {
+    if (!IsMasked())
+        return TEdit::TypeOver(entry, replaced, character);
+    Entry typed = entry;
+    mask_.Erase(typed.Text, entry.Caret, entry.Caret + replaced);
+    for (const QChar half : character) {
+        typed.Caret = mask_.Type(typed.Text, typed.Caret, half);
+        if (typed.Caret < 0)
+            return std::nullopt;
+    }
+    return typed;
+}
+
 void TMaskEdit::ValidateEdit() {
     const int invalid = IsMasked() && Modified() ? mask_.FirstInvalid(ShownText()) : -1;
     if (invalid < 0)
@@ -344,9 +515,49 @@ bool TMemo::WantsKey(int key, TShiftState) const {
     return key == Qt::Key_Return && WantReturns;
 }
 
+// Pasted, dropped and committed text passes the key filters whole, or not at all.
+class TMemo::MemoWidget : public QPlainTextEdit {
+public:
+    MemoWidget(TMemo& memo, const QString& text, QWidget* parent)
+        : QPlainTextEdit(text, parent), memo_(&memo) {}
+
+private:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source->hasText())
+            Enter(source->text());
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (event->commitString().isEmpty()) {
+            QPlainTextEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&preedit);
+        Enter(event->commitString());
+    }
+
+    void Enter(const QString& text) {
+        if (memo_ && !isReadOnly())
+            Guard([&] { memo_->EnterText(*this, text); });
+    }
+
+    QPointer<TMemo> memo_;
+};
+
+void TMemo::EnterText(QPlainTextEdit& editor, const QString& text) {
+    TForm* form = ParentForm();
+    QString accepted;
+    const auto take = [&](const QString& character) {
+        accepted += character;
+        return true;
+    };
+    if (form && form->FilterEntry(Shaped(text, false), take))
+        editor.insertPlainText(accepted);
+}
+
 QWidget* TMemo::CreateWidget(QWidget* parent) {
-    auto* editor = new QPlainTextEdit(text_, parent);
-    editor->setAcceptDrops(false);
+    auto* editor = new MemoWidget(*this, text_, parent);
     editor->document()->setDocumentMargin(2);
     connect(editor, &QPlainTextEdit::textChanged, this, [this, editor] {
         if (!syncing_)

@@ -1,11 +1,14 @@
 // Text entry: the edit, the masked edit and the memo.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Strings.h"
 #include "platform/data/EditMask.h"
 #include "platform/ui/Controls.h"
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace tessor {
 
@@ -35,6 +38,8 @@ public:
     // The input method to switch to. It is kept only: on this desktop that choice is the user's.
     QString ImeName;
     TNotifyEvent OnChange;
+
+    bool EntersText() const override { return true; }
 
 protected:
     // OnChange stays silent while the form is being built.
@@ -76,6 +81,14 @@ public:
     int MaxLength = 0;
     // Entering the edit selects its text.
     bool AutoSelect = true;
+    // What the edit holds. Blanks at either end of a code or a number mean nothing, and so do the thousands
+    // separators of a number: text that arrives whole loses them.
+    enum class Content { Text, Code, Number };
+    Content Holds = Content::Text;
+
+    // Text that arrives whole, pasted, dropped or committed by an input method, at the caret: it enters as
+    // if typed, one character after another, or not at all.
+    void EnterText(const QString& text);
 
 protected:
     enum class Button { None, DropDown, Ellipsis };
@@ -89,8 +102,12 @@ protected:
     // Asked before a change by the user takes effect.
     virtual bool BeginEdit() { return !ReadOnly(); }
     virtual bool Fits(const QString& text) const { return MaxLength <= 0 || text.size() <= MaxLength; }
+    virtual Content Holding() const { return Holds; }
     // What becomes of the user's change from `before`: by default, as much of it as fits.
     virtual Entry Constrain(const QString& before, Entry entry) const;
+    // Types one character at the caret over the `replaced` characters that follow it, as a key would; nothing
+    // when the edit refuses it.
+    virtual std::optional<Entry> TypeOver(const Entry& entry, int replaced, const QString& character) const;
 
     // Without `typing` the edit has no caret, and all of it acts as the button.
     void SetButton(Button button, bool typing = true);
@@ -110,6 +127,8 @@ private:
     QLineEdit* Line();
     void ShowEntry(const Entry& entry);
     void TextEdited();
+    // Makes the user's change, unless BeginEdit refuses it; the caret then goes back to `caretBack`.
+    void TakeChange(const Entry& entry, int caretBack);
     QRect ButtonRect() const;
     void PaintButton(QPainter& painter);
 
@@ -148,6 +167,7 @@ protected:
     // Changes the mask and leaves the shown text to the caller.
     void UseMask(const QString& mask);
     Entry Constrain(const QString& before, Entry entry) const override;
+    std::optional<Entry> TypeOver(const Entry& entry, int replaced, const QString& character) const override;
     void DoExit() override;
 
 private:
@@ -181,7 +201,10 @@ protected:
     void UpdateLook() override;
 
 private:
+    class MemoWidget;
+
     void TakeText(const QString& text);
+    void EnterText(QPlainTextEdit& editor, const QString& text);
 
     TStrings lines_;
     QString text_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 
 #include "platform/ui/Controls.h"
 
@@ -106,6 +107,11 @@ public:
     // DoExit raises the focus stays, and the error passes on. False when the control did not get the focus:
     // it cannot take it, or a handler moved it elsewhere.
     bool SetActiveControl(TWinControl* control);
+    // Entered text that was not typed, such as a paste: its characters pass the key filters of the active
+    // control one after another, as typed characters pass them, and `enter` takes each one that they let
+    // through (a character and the low half that may follow it), refusing it by answering false. False as
+    // soon as a character is refused: the caller then takes all of the text back.
+    bool FilterEntry(const QString& text, const std::function<bool(const QString&)>& enter);
     // To the next or the previous tab stop, wrapping.
     void SelectNext(bool forward = true);
     // The first tab stop inside that control which can take the focus, or none.

@@ -95,18 +95,23 @@ public:
                  form_->BroadcastDialogChar(QChar(key)));
     }
 
+    // Whether the KeyPress handlers let the character through, perhaps changed.
+    bool PassKeyPress(QChar& character) const {
+        if (Previews())
+            form_->KeyPress(character);
+        if (!character.isNull() && IsIntact())
+            control_->KeyPress(character);
+        return !character.isNull() && IsIntact();
+    }
+
     // What the KeyPress handlers leave of the characters.
     QString Filter(const QString& characters) const {
         QString accepted;
         for (QChar character : characters) {
-            if (Previews())
-                form_->KeyPress(character);
-            if (!character.isNull() && IsIntact())
-                control_->KeyPress(character);
-            if (!IsIntact())
-                return {};
-            if (!character.isNull())
+            if (PassKeyPress(character))
                 accepted += character;
+            else if (!IsIntact())
+                return {};
         }
         return accepted;
     }
@@ -118,17 +123,19 @@ public:
             control_->KeyUp(key, shift);
     }
 
+    bool EntersText() const { return control_ && control_->EntersText(); }
+
     void Finish(QEvent* event) const {
         if (IsIntact())
             control_->DefaultKey(event);
     }
 
-private:
     bool IsIntact() const {
         return form_ && control_ && form_->Visible() && !form_->released_ && form_->active_ == active_ &&
                Application().ModalCount() == modals_;
     }
 
+private:
     bool Previews() const { return form_->KeyPreview && active_; }
 
     bool IsWanted(int key, TShiftState shift) const {
@@ -169,10 +176,30 @@ void TForm::HandleKeyRelease(QKeyEvent* event) {
 
 void TForm::HandleInputMethod(QInputMethodEvent* event) {
     const KeyRoute route(*this);
+    if (route.EntersText())
+        return route.Finish(event);
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     filtered.setCommitString(route.Filter(event->commitString()), event->replacementStart(),
                              event->replacementLength());
     route.Finish(&filtered);
+}
+
+bool TForm::FilterEntry(const QString& text, const std::function<bool(const QString&)>& enter) {
+    const KeyRoute route(*this);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QString character = text.sliced(i, length);
+        i += length;
+        // Tabs and line breaks in a memo are text, not the keys that bear their codes.
+        const bool isKey = character.front().category() != QChar::Other_Control;
+        for (QChar& half : character) {
+            if (isKey && !route.PassKeyPress(half))
+                return false;
+        }
+        if (!enter(character) || !route.IsIntact())
+            return false;
+    }
+    return true;
 }
 
 TButton* TForm::DefaultButton() const {

@@ -19,6 +19,9 @@ class TCustomGrid : public TCellView {
 public:
     using TCellView::TCellView;
 
+    // Typing goes into the cell's editor.
+    bool EntersText() const override { return true; }
+
     // The current cell.
     virtual int Col() const = 0;
     virtual int Row() const = 0;

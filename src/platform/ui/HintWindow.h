@@ -1,6 +1,8 @@
 // A hint that the program places and removes itself.
 #pragma once
 
+#include <QPointer>
+
 #include "platform/ui/Controls.h"
 
 namespace tessor {
@@ -14,11 +16,17 @@ public:
 
     // Shows the text, as Caption, in that rectangle of the screen until Hide or Free.
     void ActivateHint(const QRect& screenRect, const QString& text);
+    // The same for a part of a control, such as one item of a list, in its client area: the hint also goes
+    // when the pointer leaves that part, and when the control scrolls or hides.
+    void ActivateHintFor(TControl& control, const QRect& part, const QRect& screenRect, const QString& text);
 
 protected:
     void Paint(TCanvas& canvas) override;
     QWidget* CreateWidget(QWidget* parent) override;
     void VisibleChanged() override;
+
+private:
+    QPointer<QObject> watch_;
 };
 
 }  // namespace tessor

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 
 namespace tessor {
@@ -42,16 +43,28 @@ int TLabel::TextFlags() const {
 
 void TLabel::AdjustSize() {
     Invalidate();
-    // A label that is being laid out keeps the size it was given until it has a caption to measure.
-    if (!autoSize_ || (!measured_ && Caption().isEmpty()))
+    if (!autoSize_)
         return;
-    measured_ = true;
-    const QSize needed = QFontMetrics(Font()->ToQFont())
-                             .boundingRect({0, 0, Width(), 0}, TextFlags(), WithLineFeeds(Caption()))
-                             .size();
-    const int width = wordWrap_ ? Width() : needed.width();
+    const QString text = WithLineFeeds(Caption());
+    const QSize needed =
+        QFontMetrics(Font()->ToQFont()).boundingRect({0, 0, Width(), 0}, TextFlags(), text).size();
+    // Without a caption it takes no room, so that it never lies over a neighbour. A wrapping label keeps its
+    // width for the caption to come.
+    const int width = wordWrap_ ? Width() : text.isEmpty() ? 0 : needed.width();
+    const int height = text.isEmpty() ? 0 : std::max(needed.height(), Font()->TextHeight());
     const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();
-    SetBounds({left, Top(), width, std::max(needed.height(), Font()->TextHeight())});
+    SetBounds({left, Top(), width, height});
+}
+
+void TLabel::CaptionChanged() {
+    AdjustSize();
+    FollowCaption();
+}
+
+void TLabel::FollowCaption() {
+    // The mouse goes through a label that shows nothing to whatever lies below it.
+    if (QWidget* widget = ExistingWidget())
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, Caption().isEmpty());
 }
 
 bool TLabel::DialogChar(QChar key) {

@@ -5,7 +5,7 @@
 
 namespace tessor {
 
-// It has no background until it is given a colour of its own.
+// It has no background until it is given a colour of its own. Without a caption the mouse passes through it.
 class TLabel : public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -23,8 +23,8 @@ public:
     void SetAlignment(TAlignment alignment);
     TTextLayout Layout() const { return layout_; }
     void SetLayout(TTextLayout layout);
-    // On at first: the size follows the caption and the font. A right-aligned label keeps its right edge, a
-    // wrapping one its width.
+    // On at first: the size follows the caption and the font, and is empty without a caption. A right-aligned
+    // label keeps its right edge, a wrapping one its width.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     bool WordWrap() const { return wordWrap_; }
@@ -36,20 +36,21 @@ public:
     virtual void SetFocusControl(TWinControl* control) { focusControl_ = control; }
 
 protected:
-    void CaptionChanged() override { AdjustSize(); }
+    void CaptionChanged() override;
     void FontChanged() override { AdjustSize(); }
+    void WidgetCreated() override { FollowCaption(); }
     bool DialogChar(QChar key) override;
     void Paint(TCanvas& canvas) override;
 
 private:
     void AdjustSize();
+    void FollowCaption();
     int TextFlags() const;
 
     QPointer<TWinControl> focusControl_;
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;
     bool autoSize_ = true;
-    bool measured_ = false;
     bool wordWrap_ = false;
     bool showAccelChar_ = true;
 };

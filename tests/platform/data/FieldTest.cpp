@@ -18,6 +18,7 @@ TEST_F(Field, EachTypeReadsWhatItWasGivenOrRefusesIt) {
         {ftInteger, "", "", "1.5"},
         {ftLargeint, "9007199254740993", "9007199254740993", "x"},
         {ftFloat, "1,234.50", "1234.5", "1.2.3"},
+        {ftFloat, "-12,345,678.9", "-12345678.9", "1,5"},
         {ftBCD, "0.123456", "0.1235", "x"},
         {ftBoolean, "t", "True", "maybe"},
         {ftDate, "2024-3-5 10:00", "2024-03-05", "2023-02-29"},

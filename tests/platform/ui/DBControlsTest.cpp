@@ -134,11 +134,59 @@ TEST_F(DBControls, AReadOnlyLinkIgnoresEveryKindOfInput) {
 TEST_F(DBControls, AnEditTakesAsManyBytesAsItsFieldHolds) {
     Fill(*edit, "a");
     Commit(*form, "单别名");
+    EXPECT_EQ(edit->Text(), "a") << "what does not fit does not enter at all";
+    Commit(*form, "单别");
     EXPECT_EQ(edit->Text(), "a单别");
     Type(*form, "bc");
     Press(*form, Qt::Key_Home);
     Type(*form, "a");
     EXPECT_EQ(edit->Text(), "a单别b");
+}
+
+TEST_F(DBControls, TextThatArrivesWholeIsTypedThroughTheFiltersAndEntersWholeOrNotAtAll) {
+    code->Code = true;
+    auto* number = front->Add<TDBEdit>("number", {200, 10, 100, 21});
+    number->Bind(source, "AMOUNT");
+    // Each of the digits 1 to 7 at most once.
+    auto* digits = front->Add<TEdit>("digits", {200, 40, 100, 21});
+    digits->OnKeyPress = [digits](QObject*, QChar& key) {
+        const QString kept = digits->Text().remove(digits->SelStart(), digits->SelLength());
+        if (key != kBackspaceChar && (key < u'1' || key > u'7' || kept.contains(key)))
+            key = {};
+    };
+    auto* line = front->Add<TEdit>("line", {200, 70, 150, 21});
+    auto* memo = front->Add<TMemo>("memo", {200, 100, 150, 60});
+
+    const struct {
+        TCustomEdit* Edit;
+        const char* Before;
+        const char* Pasted;
+        const char* After;
+    } kCases[] = {
+        {digits, "2", "135", "2135"},
+        {digits, "2", "8a8", "2"},
+        {digits, "2", "1111", "2"},
+        {digits, "2", "13\r\n", "213"},
+        {edit, "a", " 2451 ", "a2451"},
+        {edit, "a", "245123", "a"},
+        {number, "", "1,5", ""},
+        {number, "", " 1,234.5\n", "1234.5"},
+        {line, "", " a\tb\r\nc\n", " a b c"},
+        {memo, "", "one\r\ntwo\n", "one\r\ntwo"},
+    };
+    for (const Arrival way : kArrivals) {
+        for (const auto& [target, before, pasted, after] : kCases) {
+            SCOPED_TRACE(NameOf(way) + " of \"" + pasted + "\" into " + target->Name().toStdString());
+            Fill(*target, before);
+            Paste(*form, pasted, way);
+            EXPECT_EQ(target->Text(), after);
+        }
+    }
+    Fill(*number, "");
+    Paste(*form, "2,000");
+    data->Post();
+    EXPECT_EQ(amount->AsFloat(), 2000);
+    EXPECT_EQ(code->AsString(), "a");
 }
 
 TEST_F(DBControls, ANumberIsFormattedUntilItIsEnteredAndTakesOnlyItsOwnCharacters) {

@@ -73,7 +73,8 @@ TEST_F(Forms, TheFormSeesKeysFirstAndFiltersAlsoApplyToAnInputMethod) {
     };
     ShowForm(*form);
     Type(*form, "axb");
-    Commit(*form, "好坏cx");
+    Commit(*form, "好坏cx");  // whole, or not at all
+    Commit(*form, "好c");
     Press(*form, Qt::Key_Backspace);
     EXPECT_EQ(first->Text(), "AB好C");
 }

@@ -105,6 +105,26 @@ TEST_F(StringGrid, TextsStylesAndTheCurrentCellMoveWithTheirRows) {
     EXPECT_THROW(grid->Cell(0, 2), EListError);
 }
 
+TEST_F(StringGrid, AMappedCellKnowsWhichOfTwoLinesWithItsTextWasChosen) {
+    grid->SetColStyle(
+        0, {.Control = ccPickList, .PickList = {"等于\t=", "大于\t>", "等于\t=="}, .MapList = true});
+    Choose(*grid->Editor(), 2);
+    EXPECT_EQ(grid->Cell(0, 1) + grid->CellCode(0, 1), "等于==");
+    Press(*form, Qt::Key_Tab);
+    grid->InsertRow(1);
+    EXPECT_EQ(grid->CellCode(0, 2), "==");
+    grid->RemoveRow(1);
+    EXPECT_EQ(grid->CellCode(0, 1), "==");
+    grid->MoveTo(0, 1);
+    EXPECT_EQ(dynamic_cast<TComboBox&>(*grid->Editor()).ItemIndex(), 2);
+    // Text that the program puts in, or that the user types, stands for its first line.
+    grid->SetCell(0, 1, "等于");
+    EXPECT_EQ(grid->CellCode(0, 1), "=");
+    grid->MoveTo(0, 2);
+    Type(*form, "大于");
+    EXPECT_EQ(grid->CellCode(0, 2) + grid->CellCode(1, 1), ">");
+}
+
 TEST_F(StringGrid, APlainGridScrollsToItsCurrentCell) {
     auto* list = form->Add<TStringGrid>("list", {8, 180, 200, 120});
     list->SetFixedRows(0);
