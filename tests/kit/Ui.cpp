@@ -220,8 +220,11 @@ void Paste(TForm& form, const QString& text, Arrival way) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no context menu";
     const QList<QAction*> items = menu->actions();
+    // Qt's own item, in the interface language: of a line edit, or of a memo.
+    const QStringList pastes = {QCoreApplication::translate("QLineEdit", "&Paste"),
+                                QCoreApplication::translate("QWidgetTextControl", "&Paste")};
     const auto paste = std::ranges::find_if(
-        items, [](const QAction* action) { return action->text().remove(u'&').startsWith("Paste"); });
+        items, [&](const QAction* action) { return pastes.contains(action->text().section('\t', 0, 0)); });
     if (paste == items.end() || !(*paste)->isEnabled()) {
         menu->close();
         Settle();
