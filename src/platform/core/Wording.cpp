@@ -1,6 +1,7 @@
 #include "platform/core/Wording.h"
 
 #include <atomic>
+#include <utility>
 
 namespace tessor {
 
@@ -36,14 +37,12 @@ void SetTraditionalWording(Rewording reword) {
     traditionalWording = reword;
 }
 
-QString ShownIn(Language language, const QString& simplified) {
-    const Rewording reword = traditionalWording;
-    return language == Language::Traditional && reword ? reword(simplified) : simplified;
-}
-
 QString Say(const char* chinese, const char* english) {
     const Language language = TextLanguage();
-    return language == Language::English ? QString(english) : ShownIn(language, QString(chinese));
+    if (language == Language::English)
+        return english;
+    const Rewording reword = traditionalWording;
+    return language == Language::Traditional && reword ? reword(chinese) : QString(chinese);
 }
 
 QString LanguageTag(Language language) {

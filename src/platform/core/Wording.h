@@ -21,8 +21,7 @@ void SetTextLanguage(Language language);
 class [[nodiscard]] ThreadLanguage {
 public:
     explicit ThreadLanguage(Language language);
-    ThreadLanguage(const ThreadLanguage&) = delete;
-    ThreadLanguage& operator=(const ThreadLanguage&) = delete;
+    Q_DISABLE_COPY_MOVE(ThreadLanguage)
     ~ThreadLanguage();
 
 private:
@@ -35,8 +34,6 @@ void SetTraditionalWording(Rewording reword);
 
 // The Chinese text, converted for a Traditional reader, or the English one.
 QString Say(const char* chinese, const char* english);
-// A Simplified text as a reader of the language sees it.
-QString ShownIn(Language language, const QString& simplified);
 
 // The short names by which a connection tells its server the language: "chs", "cht", "eng".
 QString LanguageTag(Language language);
