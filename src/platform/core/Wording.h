@@ -1,9 +1,7 @@
 // The language in which the platform and the suite word their own texts. It is the interface's language of
 // the process, or, on a server's thread, that of the client the thread serves.
 //
-//     throw ESocketError(Say("应用服务器%1无法连接：%2。", "The application server at %1 cannot be reached:
-//     %2.")
-//                            .arg(place, reason));
+//     throw ESocketError(Say("无法连接%1。", "%1 cannot be reached.").arg(place));
 #pragma once
 
 #include <QString>
