@@ -69,6 +69,26 @@ TEST_F(Queries, TheGridIsFilledFromItsPickLists) {
     EXPECT_EQ(Found(), "2401 2404 2409 2414 2419 2424 2429 2434 2439 2444 2449");
 }
 
+TEST_F(Queries, TheNarrowConnectorEditorShowsItsTextFromTheStart) {
+    suite.Start();
+    Visit([&] {
+        ClickCell(3, 1);
+        auto& box = dynamic_cast<TComboBox&>(*Grid().Editor());
+        ASSERT_EQ(box.SelLength(), 3);
+        const int middle = box.Height() / 2;
+        // A click where the text is seen to begin puts the caret before its first letter.
+        Click(box, QPoint(4, middle));
+        EXPECT_EQ(box.SelStart(), 0);
+        // Half of the editor is its text, and the other half its button.
+        Click(box, QPoint(box.Width() / 2 - 1, middle));
+        EXPECT_FALSE(box.List().IsOpen());
+        EXPECT_GT(box.SelStart(), 0);
+        Click(box, QPoint(box.Width() * 3 / 4, middle));
+        EXPECT_TRUE(box.List().IsOpen());
+        Press(Dialog(), Qt::Key_Escape);
+    });
+}
+
 TEST_F(Queries, RowsComeAndGoByKeys) {
     suite.Start();
     Visit([&] {

@@ -21,6 +21,10 @@ namespace tessor {
 namespace {
 
 constexpr int kButtonWidth = 17;
+// The narrowest button that still holds its arrow or its dots.
+constexpr int kNarrowestButton = 10;
+// The blank that the line keeps on either side of its text, inside the frame and the margins.
+constexpr int kLineMargin = 2;
 
 // Whether the cut before `position` would part the two halves of a character.
 bool SplitsCharacter(const QString& text, int position) {
@@ -81,6 +85,16 @@ void TCustomEdit::Change() {
 class TEdit::LineWidget : public QLineEdit {
 public:
     LineWidget(TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(&edit) {}
+
+    // A text wider than its room is selected with the caret at its start, so that the line shows how the
+    // text begins rather than how it ends.
+    void SelectWhole() {
+        const int length = static_cast<int>(text().size());
+        if (Overflows())
+            setSelection(length, -length);
+        else
+            selectAll();
+    }
 
 private:
     void paintEvent(QPaintEvent* event) override {
@@ -182,6 +196,14 @@ private:
             Guard([&] { edit_->EnterText(text); });
     }
 
+    bool Overflows() const {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect room =
+            style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+        return fontMetrics().horizontalAdvance(text()) >= room.width() - 2 * kLineMargin;
+    }
+
     QPointer<TEdit> edit_;
 };
 
@@ -197,8 +219,8 @@ QWidget* TEdit::CreateWidget(QWidget* parent) {
     return line;
 }
 
-QLineEdit* TEdit::Line() {
-    return static_cast<QLineEdit*>(Widget());
+TEdit::LineWidget* TEdit::Line() {
+    return static_cast<LineWidget*>(Widget());
 }
 
 void TEdit::UpdateLook() {
@@ -209,8 +231,19 @@ void TEdit::UpdateLook() {
     line->setReadOnly(ReadOnly() || !typing_);
     line->setAlignment(ToQt(alignment_) | Qt::AlignVCenter);
     line->setFrame(borderStyle_ != bsNone);
-    line->setTextMargins(0, 0, ButtonRect().width(), 0);
     line->setContextMenuPolicy(typing_ ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    KeepTextFromButton();
+}
+
+// The button's width follows the edit's.
+void TEdit::Resize() {
+    KeepTextFromButton();
+    TCustomEdit::Resize();
+}
+
+void TEdit::KeepTextFromButton() {
+    if (auto* line = ExistingWidget<QLineEdit>())
+        line->setTextMargins(0, 0, ButtonRect().width(), 0);
 }
 
 void TEdit::SetShownText(const QString& text) {
@@ -330,7 +363,7 @@ std::optional<TEdit::Entry> TEdit::TypeOver(const Entry& entry, int replaced,
 }
 
 void TEdit::SelectAll() {
-    Line()->selectAll();
+    Line()->SelectWhole();
 }
 
 int TEdit::SelStart() const {
@@ -366,9 +399,12 @@ void TEdit::SetButton(Button button, bool typing) {
     UpdateLook();
 }
 
+// A narrow edit gives its button no more than a third of its width, so that its text keeps room to be read.
 QRect TEdit::ButtonRect() const {
-    return button_ == Button::None ? QRect()
-                                   : QRect(Width() - kButtonWidth - 1, 1, kButtonWidth, Height() - 2);
+    if (button_ == Button::None)
+        return {};
+    const int width = std::clamp(Width() / 3, kNarrowestButton, kButtonWidth);
+    return {Width() - width - 1, 1, width, Height() - 2};
 }
 
 void TEdit::PaintButton(QPainter& painter) {

@@ -120,16 +120,19 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     QWidget* CreateWidget(QWidget* parent) override;
     void UpdateLook() override;
+    void Resize() override;
 
 private:
     class LineWidget;
 
-    QLineEdit* Line();
+    LineWidget* Line();
     void ShowEntry(const Entry& entry);
     void TextEdited();
     // Makes the user's change, unless BeginEdit refuses it; the caret then goes back to `caretBack`.
     void TakeChange(const Entry& entry, int caretBack);
     QRect ButtonRect() const;
+    // The text ends where the button begins.
+    void KeepTextFromButton();
     void PaintButton(QPainter& painter);
 
     QString shown_;
