@@ -14,6 +14,7 @@
 
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 
@@ -473,7 +474,7 @@ void TMaskEdit::ValidateEdit() {
     if (invalid < 0)
         return;
     Select(invalid);
-    throw EDBEditError("Invalid input value");
+    throw EDBEditError(Say("输入的值无效", "Invalid input value"));
 }
 
 void TMaskEdit::DoExit() {
