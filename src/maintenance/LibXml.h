@@ -17,11 +17,10 @@ inline XmlDocument LoadXmlText(const QString& xml) {
     return XmlDocument::FromText(xml);
 }
 
-// An attribute that the format demands; a missing one raises EVariantError.
-inline QString RequiredAttribute(const XmlNode& element, const QString& name) {
-    if (const auto value = element.Attribute(name))
-        return *value;
-    throw EVariantError(QString("The element <%1> lacks the attribute \"%2\"").arg(element.Name(), name));
-}
+class TComponent;
+
+// An attribute that the format demands. A missing one raises EVariantError in the interface language, worded
+// by the language file of TfrmSingle, and converted for the form's interface when the form is a TKVForm.
+QString RequiredAttribute(const TComponent& form, const XmlNode& element, const QString& name);
 
 }  // namespace tessor

@@ -17,6 +17,11 @@ QStringList FieldList(const XmlNode& import, const QString& attribute) {
     return import.Attribute(attribute).value_or("").split('|', Qt::SkipEmptyParts);
 }
 
+void WriteRow(const TComponent& form, TDataSet& dataSet, const QStringList& fields, const XmlNode& row) {
+    for (const QString& name : fields)
+        SetFieldValue(dataSet.FieldByName(name), RequiredAttribute(form, row, name), true);
+}
+
 }  // namespace
 
 void TfrmSingle::ImportData(const QString& xml) {
@@ -28,14 +33,6 @@ void TfrmSingle::ImportData(const QString& xml) {
     // A refusal in the language of the interface, from the language file of this class.
     const auto refuse = [this](const char* key, const char* chinese, const std::vector<Variant>& args) {
         throw Exception(FormatLeniently(GetLangText("TfrmSingle", key, chinese), args));
-    };
-    const auto writeRow = [&](TDataSet& dataSet, const QStringList& fields, const XmlNode& row) {
-        for (const QString& name : fields) {
-            const std::optional<QString> value = row.Attribute(name);
-            if (!value)
-                refuse("sImportNoAttribute", "元素<%s>缺少属性“%s”", {row.Name(), name});
-            SetFieldValue(dataSet.FieldByName(name), value.value_or(""), true);
-        }
     };
 
     const XmlDocument document = LoadXmlText(xml);
@@ -51,13 +48,13 @@ void TfrmSingle::ImportData(const QString& xml) {
             refuse("sImportNoHead", "要导入的文件中，元素<%s>没有head/row", {record.Name()});
         if (!AddRecord(true))
             Abort();
-        writeRow(*Data().cdsMain, FieldList(import, "headfields"), head);
+        WriteRow(*this, *Data().cdsMain, FieldList(import, "headfields"), head);
         for (const XmlNode& row : record.SelectNodes("body/*")) {
             TDataSet* body = Data().FindDataSet("cdsBody1");
             if (!body)
                 refuse("sImportNoBody", "本程序没有可导入的明细记录", {});
             body->Append();
-            writeRow(*body, FieldList(import, "bodyfields"), row);
+            WriteRow(*this, *body, FieldList(import, "bodyfields"), row);
             body->Post();
         }
         SaveRecord();

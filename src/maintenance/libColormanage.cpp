@@ -99,14 +99,14 @@ TColorComponents TColorComponents::CreateFromXml(const TComponent& form, const Q
     TColorComponents components;
     for (const XmlNode& element : elements) {
         TColorComponent& component = components.items_.emplace_back();
-        component.Name = RequiredAttribute(element, "name");
+        component.Name = RequiredAttribute(form, element, "name");
         if (section == "body" && component.Name != kBodyGrid)
             component.Column = component.Name;
         component.Control = form.FindComponent(component.Column.isEmpty() ? component.Name : kBodyGrid);
         for (const XmlNode& condition : element.SelectNodes("condition")) {
             component.Conditions.push_back(
-                {RequiredAttribute(condition, "value"), RequiredAttribute(condition, "colorx"),
-                 RequiredAttribute(condition, "bkcolor"), condition.Attribute("msg").value_or("")});
+                {RequiredAttribute(form, condition, "value"), RequiredAttribute(form, condition, "colorx"),
+                 RequiredAttribute(form, condition, "bkcolor"), condition.Attribute("msg").value_or("")});
         }
     }
     return components;

@@ -101,6 +101,24 @@ std::string Describe(TForm& form) {
     return (ClassName(form) + " \"" + (box ? box->Text() : form.Caption()) + "\"").toStdString();
 }
 
+// A drag of the text that enters the widget and ends there.
+void DropAt(QWidget& widget, QPoint at, const QString& text) {
+    QWidget* target = &widget;
+    // A scrolling view takes drops on its viewport.
+    if (auto* view = qobject_cast<QAbstractScrollArea*>(target)) {
+        at = view->viewport()->mapFrom(view, at);
+        target = view->viewport();
+    }
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (enter.isAccepted())
+        QCoreApplication::sendEvent(target, &drop);
+    Settle();
+}
+
 }  // namespace
 
 void Settle() {
@@ -200,22 +218,9 @@ void Paste(TForm& form, const QString& text, Arrival way) {
     Activate(form);
     QWidget* target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr) << "nothing has the focus";
-    QPoint caret = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-    if (way == Arrival::Drop) {
-        // A scrolling view takes drops on its viewport.
-        if (auto* view = qobject_cast<QAbstractScrollArea*>(target)) {
-            caret = view->viewport()->mapFrom(view, caret);
-            target = view->viewport();
-        }
-        QMimeData data;
-        data.setText(text);
-        QDragEnterEvent enter(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &enter);
-        QDropEvent drop(caret, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        if (enter.isAccepted())
-            QCoreApplication::sendEvent(target, &drop);
-        return Settle();
-    }
+    const QPoint caret = target->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    if (way == Arrival::Drop)
+        return DropAt(*target, caret, text);
     ClickSpot(SpotIn(*target, caret), Qt::NoModifier, Qt::RightButton);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no context menu";
@@ -233,6 +238,11 @@ void Paste(TForm& form, const QString& text, Arrival way) {
     const QPoint item = menu->actionGeometry(*paste).center();
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, item);
     Settle();
+}
+
+void Drop(TWinControl& control, const QString& text) {
+    const QRect area = control.FocusWidget()->rect();
+    DropAt(*control.FocusWidget(), QPoint(area.right() - 2, area.center().y()), text);
 }
 
 void Click(TControl& control, std::optional<QPoint> at, Qt::KeyboardModifiers modifiers,

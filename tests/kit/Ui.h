@@ -50,6 +50,9 @@ std::string NameOf(Arrival way);
 // the edit's context menu, a drop at the caret, or an input method's commit.
 void Paste(TForm& form, const QString& text, Arrival way = Arrival::CtrlV);
 
+// Drags the text onto the control, near its right edge, whether it has the focus or not.
+void Drop(TWinControl& control, const QString& text);
+
 // At a point of the client area, by default its centre. A control that is not showing fails the test.
 void Click(TControl& control, std::optional<QPoint> at = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
            Qt::MouseButton button = Qt::LeftButton);

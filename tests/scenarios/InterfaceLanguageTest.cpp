@@ -99,6 +99,22 @@ TEST_F(InterfaceLanguage, ADamagedFormSettingIsReportedInTheLanguage) {
     }
 }
 
+TEST_F(InterfaceLanguage, ADamagedColourRuleIsReportedInTheLanguage) {
+    if constexpr (kEarlierBuild)
+        GTEST_SKIP() << "The earlier build has no colour rules.";
+    suite.SetUserSetting("InputSettings003/IsColorManage", "True");
+    suite.Execute("UPDATE ADMNH SET NH003 = replace(NH003, ' colorx=', ' ink=')");
+    dialogs.AcceptAll();
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        Start(language);
+        const QStringList texts = dialogs.TakeTexts();
+        EXPECT_THAT(texts, ElementsAre(In(language, "元素<condition>缺少属性“colorx”",
+                                          "元素<condition>缺少屬性“colorx”",
+                                          "The element <condition> lacks the attribute \"colorx\"")));
+    }
+}
+
 TEST_F(InterfaceLanguage, ADamagedImportIsReportedInTheLanguage) {
     dialogs.AcceptAll();
     for (const Language language : kLanguages) {

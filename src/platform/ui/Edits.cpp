@@ -14,6 +14,7 @@
 
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Forms.h"
 
@@ -55,9 +56,16 @@ QString ClipboardText(QClipboard::Mode mode = QClipboard::Clipboard) {
     return QApplication::clipboard()->text(mode);
 }
 
-// The text that a drag brings, when it brings any.
-bool AcceptText(QDropEvent* event, bool readOnly) {
-    if (readOnly || !event->mimeData()->hasText())
+// Text that arrives whole passes the key filters of the control with the focus (TForm::FilterEntry), so a
+// drop goes only into that control, or into the editor within it.
+bool HasEntryFocus(const TControl* control) {
+    const TForm* form = control ? control->ParentForm() : nullptr;
+    return form && form->ActiveControl() && form->ActiveControl()->ContainsControl(control);
+}
+
+// The text that a drag brings, when it brings any to an edit that takes it.
+bool AcceptText(QDropEvent* event, const TControl* edit, bool readOnly) {
+    if (readOnly || !HasEntryFocus(edit) || !event->mimeData()->hasText())
         return false;
     event->setDropAction(Qt::CopyAction);
     event->accept();
@@ -163,15 +171,15 @@ private:
         menu->popup(event->globalPos());
     }
 
-    void dragEnterEvent(QDragEnterEvent* event) override { AcceptText(event, isReadOnly()); }
+    void dragEnterEvent(QDragEnterEvent* event) override { AcceptText(event, edit_, isReadOnly()); }
 
     void dragMoveEvent(QDragMoveEvent* event) override {
-        if (AcceptText(event, isReadOnly()))
+        if (AcceptText(event, edit_, isReadOnly()))
             setCursorPosition(cursorPositionAt(event->position().toPoint()));
     }
 
     void dropEvent(QDropEvent* event) override {
-        if (!AcceptText(event, isReadOnly()))
+        if (!AcceptText(event, edit_, isReadOnly()))
             return;
         deselect();
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
@@ -502,7 +510,7 @@ void TMaskEdit::ValidateEdit() {
     if (invalid < 0)
         return;
     Select(invalid);
-    throw EDBEditError("Invalid input value");
+    throw EDBEditError(Say("输入的值无效", "Invalid input value"));
 }
 
 void TMaskEdit::DoExit() {
@@ -561,6 +569,29 @@ private:
     void insertFromMimeData(const QMimeData* source) override {
         if (source->hasText())
             Enter(source->text());
+    }
+
+    // A drag passes over a memo that has not the focus.
+    bool PassesOver(QEvent* event) const {
+        const bool over = !HasEntryFocus(memo_);
+        if (over)
+            event->ignore();
+        return over;
+    }
+
+    void dragEnterEvent(QDragEnterEvent* event) override {
+        if (!PassesOver(event))
+            QPlainTextEdit::dragEnterEvent(event);
+    }
+
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        if (!PassesOver(event))
+            QPlainTextEdit::dragMoveEvent(event);
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        if (!PassesOver(event))
+            QPlainTextEdit::dropEvent(event);
     }
 
     void inputMethodEvent(QInputMethodEvent* event) override {

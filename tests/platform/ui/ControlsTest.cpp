@@ -25,6 +25,7 @@ TEST_F(Controls, AMaskedEditKeepsItsShapeAndRefusesAHalfFilledText) {
     dialogs.Answer();
     Press(*form, Qt::Key_Tab);
     EXPECT_EQ(Focus(), "date");
+    EXPECT_EQ(dialogs.TakeTexts(), QStringList{"输入的值无效"});
     for (int i = 0; i < 3; ++i)
         Press(*form, Qt::Key_Backspace);
     EXPECT_EQ(date->ShownText(), "2024/0_/__");

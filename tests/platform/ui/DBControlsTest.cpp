@@ -189,6 +189,27 @@ TEST_F(DBControls, TextThatArrivesWholeIsTypedThroughTheFiltersAndEntersWholeOrN
     EXPECT_EQ(code->AsString(), "a");
 }
 
+// A drop on an edit that has not the focus would pass the key filters of the one that has it.
+TEST_F(DBControls, TextDroppedAwayFromTheFocusEntersNowhere) {
+    auto* digits = front->Add<TEdit>("digits", {200, 40, 100, 21});
+    digits->OnKeyPress = [](QObject*, QChar& key) {
+        if (key < u'1' || key > u'7')
+            key = {};
+    };
+    auto* memo = front->Add<TMemo>("memo", {200, 100, 150, 60});
+    Fill(*digits, "2");
+    Fill(*memo, "m");
+    Fill(*edit, "a");
+    for (TCustomEdit* target : {static_cast<TCustomEdit*>(digits), static_cast<TCustomEdit*>(memo)}) {
+        SCOPED_TRACE(target->Name().toStdString());
+        Drop(*target, "8a8");
+        EXPECT_EQ(form->ActiveControl(), edit);
+    }
+    EXPECT_EQ(digits->Text(), "2");
+    EXPECT_EQ(memo->Text(), "m");
+    EXPECT_EQ(edit->Text(), "a");
+}
+
 TEST_F(DBControls, ANumberIsFormattedUntilItIsEnteredAndTakesOnlyItsOwnCharacters) {
     amount->SetDisplayFormat("#,##0.00");
     amount->SetEditFormat("0.##");
