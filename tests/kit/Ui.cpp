@@ -173,10 +173,10 @@ void Type(TForm& form, const QString& text) {
     }
 }
 
-void Commit(TForm& form, const QString& text) {
+void Commit(TForm& form, const QString& text, int from, int length) {
     Activate(form);
     QInputMethodEvent commit;
-    commit.setCommitString(text);
+    commit.setCommitString(text, from, length);
     // Offscreen, a dialog's window may not be told that it has the focus.
     QObject* focus = QGuiApplication::focusObject();
     if (!focus)

@@ -36,8 +36,9 @@ void CloseWindow(TForm& form);
 void Press(TForm& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // One key press for each character.
 void Type(TForm& form, const QString& text);
-// As an input method commits it.
-void Commit(TForm& form, const QString& text);
+// As an input method commits it, over the replaced characters: `length` of them from `from`, which counts
+// from the caret.
+void Commit(TForm& form, const QString& text, int from = 0, int length = 0);
 // Clicks the control, selects its text, and types over it. It does not leave the control.
 void Fill(TWinControl& control, const QString& text);
 

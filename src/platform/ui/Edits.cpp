@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QStyleOption>
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
@@ -90,9 +91,46 @@ void TCustomEdit::Change() {
         OnChange(this);
 }
 
-class TEdit::LineWidget : public QLineEdit {
+// The line and the memo take an input method's commit alike: the preedit stays the widget's to show, and what
+// is committed is entered, over the characters that the commit replaces.
+template <class Editor>
+class CommitTaker : public Editor {
 public:
-    LineWidget(TEdit& edit, QWidget* parent) : QLineEdit(parent), edit_(&edit) {}
+    using Editor::Editor;
+
+protected:
+    // Through the key filters, as pasted text is.
+    virtual void Enter(const QString& text) = 0;
+
+private:
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (event->commitString().isEmpty()) {
+            Editor::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent preedit(event->preeditString(), event->attributes());
+        Editor::inputMethodEvent(&preedit);
+        if (event->replacementLength() > 0)
+            SelectFromCaret(event->replacementStart(), event->replacementLength());
+        Enter(event->commitString());
+    }
+
+    void SelectFromCaret(int from, int length) {
+        if constexpr (std::is_base_of_v<QLineEdit, Editor>) {
+            this->setSelection(this->cursorPosition() + from, length);
+        } else {
+            QTextCursor cursor = this->textCursor();
+            const int start = cursor.position() + from;
+            cursor.setPosition(start);
+            cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+            this->setTextCursor(cursor);
+        }
+    }
+};
+
+class TEdit::LineWidget : public CommitTaker<QLineEdit> {
+public:
+    LineWidget(TEdit& edit, QWidget* parent) : CommitTaker(parent), edit_(&edit) {}
 
     // A text wider than its room is selected with the caret at its start, so that the line shows how the
     // text begins rather than how it ends.
@@ -186,20 +224,7 @@ private:
         Enter(event->mimeData()->text());
     }
 
-    // The preedit stays the widget's to show; what is committed is entered.
-    void inputMethodEvent(QInputMethodEvent* event) override {
-        if (event->commitString().isEmpty()) {
-            QLineEdit::inputMethodEvent(event);
-            return;
-        }
-        QInputMethodEvent preedit(event->preeditString(), event->attributes());
-        QLineEdit::inputMethodEvent(&preedit);
-        if (event->replacementLength() > 0)
-            setSelection(cursorPosition() + event->replacementStart(), event->replacementLength());
-        Enter(event->commitString());
-    }
-
-    void Enter(const QString& text) {
+    void Enter(const QString& text) override {
         if (edit_ && !isReadOnly())
             Guard([&] { edit_->EnterText(text); });
     }
@@ -560,10 +585,9 @@ bool TMemo::WantsKey(int key, TShiftState) const {
 }
 
 // Pasted, dropped and committed text passes the key filters whole, or not at all.
-class TMemo::MemoWidget : public QPlainTextEdit {
+class TMemo::MemoWidget : public CommitTaker<QPlainTextEdit> {
 public:
-    MemoWidget(TMemo& memo, const QString& text, QWidget* parent)
-        : QPlainTextEdit(text, parent), memo_(&memo) {}
+    MemoWidget(TMemo& memo, const QString& text, QWidget* parent) : CommitTaker(text, parent), memo_(&memo) {}
 
 private:
     void insertFromMimeData(const QMimeData* source) override {
@@ -594,17 +618,7 @@ private:
             QPlainTextEdit::dropEvent(event);
     }
 
-    void inputMethodEvent(QInputMethodEvent* event) override {
-        if (event->commitString().isEmpty()) {
-            QPlainTextEdit::inputMethodEvent(event);
-            return;
-        }
-        QInputMethodEvent preedit(event->preeditString(), event->attributes());
-        QPlainTextEdit::inputMethodEvent(&preedit);
-        Enter(event->commitString());
-    }
-
-    void Enter(const QString& text) {
+    void Enter(const QString& text) override {
         if (memo_ && !isReadOnly())
             Guard([&] { memo_->EnterText(*this, text); });
     }

@@ -53,6 +53,21 @@ TEST_F(Controls, AMemosLinesAndTextAgree) {
     EXPECT_EQ(TakeLog(), "change change change change");
 }
 
+// An input method that spells a word in letters first commits the word over its letters.
+TEST_F(Controls, AnInputMethodsCommitReplacesTheTextItNames) {
+    auto* edit = form->Add<TEdit>("edit", {10, 10, 100, 21});
+    auto* memo = form->Add<TMemo>("memo", {10, 40, 200, 100});
+    ShowForm(*form);
+    for (TCustomEdit* control : std::initializer_list<TCustomEdit*>{edit, memo}) {
+        control->SetFocus();
+        Type(*form, "退huo单");
+        Press(*form, Qt::Key_Left);
+        Commit(*form, "货", -3, 3);
+        Type(*form, "!");
+        EXPECT_EQ(control->Text(), "退货!单") << control->Name().toStdString();
+    }
+}
+
 TEST_F(Controls, AComboBoxReportsOnlyTheUsersChangesAndKeepsItsItem) {
     auto* combo = form->Add<TComboBox>("combo", {10, 10, 100, 21});
     combo->OnChange = Logs("change");
