@@ -6,6 +6,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 
 namespace tessor {
 namespace {
@@ -111,7 +112,9 @@ QString FormatList(const QString& pattern, std::span<const Variant> args) {
         if (next < args.size() && !type.isEmpty())
             text = FormatArgument(type[0], TryStrToInt(match.captured(Precision)), args[next++]);
         if (!text)
-            throw EConvertError(QString("Format '%1' is invalid or does not fit its arguments").arg(pattern));
+            throw EConvertError(
+                Say("格式“%1”无效或与它的参数不符", "Format '%1' is invalid or does not fit its arguments")
+                    .arg(pattern));
         const int width = match.captured(Width).toInt();
         result += match.hasCaptured(LeftAligned) ? text->leftJustified(width) : text->rightJustified(width);
     }

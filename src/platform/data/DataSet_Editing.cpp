@@ -1,6 +1,7 @@
 // Editing, inserting and deleting, and nested data sets.
 #include "platform/core/Errors.h"
 #include "platform/core/Scope.h"
+#include "platform/core/Wording.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/RecordStore.h"
 
@@ -45,7 +46,8 @@ std::vector<Variant> TDataSet::ValuesOf(int record) const {
 void TDataSet::WriteField(TField& field, Variant value) {
     CheckEditing();
     if (field.ReadOnly() || field.FieldKind() == fkAggregate) {
-        throw EDatabaseError(QString("Field '%1' cannot be modified").arg(field.DisplayLabel()));
+        throw EDatabaseError(
+            Say("字段“%1”不能修改", "Field '%1' cannot be modified").arg(field.DisplayLabel()));
     }
     const int column = field.column_;
     std::swap(buffer_[column], value);
@@ -124,7 +126,8 @@ void TDataSet::CheckRequiredFields() {
     for (TField* field : fields_) {
         if (field->Required && !field->ReadOnly() && field->FieldKind() == fkData && field->IsNull()) {
             field->FocusControl();
-            throw EDatabaseError(QString("Field '%1' must have a value").arg(field->DisplayLabel()));
+            throw EDatabaseError(
+                Say("字段“%1”必须有值", "Field '%1' must have a value").arg(field->DisplayLabel()));
         }
     }
 }

@@ -24,7 +24,9 @@ TEST(Text, ReadsOnlyWholeNumbers) {
 TEST(Format, FillsPlaceholdersAndRefusesThoseThatDoNotFit) {
     EXPECT_EQ(Format("%S|%.2d|%3.2f%%|%-3s|%0:s", "a%s", -5, 12.5, "b"), "a%s|-05|12.50%|b  |a%s");
     for (const char* pattern : {"%s %s", "%d", "%n", "100%", "%p", "%9999999s"})
-        EXPECT_THROW(Format(pattern, "text"), EConvertError) << pattern;
+        EXPECT_THAT([&] { Format(pattern, "text"); },
+                    testing::ThrowsMessage<EConvertError>(
+                        testing::StrEq(std::string("格式“") + pattern + "”无效或与它的参数不符")));
     EXPECT_EQ(FormatLeniently("Bad %d ", "value"), "Bad %d value");
 }
 

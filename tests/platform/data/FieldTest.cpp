@@ -1,4 +1,7 @@
 #include "DataFixture.h"
+
+#include <gmock/gmock.h>
+
 #include "platform/core/Properties.h"
 
 namespace tessor {
@@ -82,11 +85,13 @@ TEST_F(Field, ValidationSeesTheNewValueAndARefusalRestoresTheOld) {
     EXPECT_EQ(name->AsString(), "GOOD");
     EXPECT_EQ(seen.join(' '), "bad good");
 
+    using testing::StrEq;
+    using testing::ThrowsMessage;
     name->SetReadOnly(true);
-    EXPECT_THROW(name->SetAsString("x"), EDatabaseError);
+    EXPECT_THAT([&] { name->SetAsString("x"); }, ThrowsMessage<EDatabaseError>(StrEq("字段“NAME”不能修改")));
     qty->Required = true;
     qty->Clear();
-    EXPECT_THROW(data->Post(), EDatabaseError);
+    EXPECT_THAT([&] { data->Post(); }, ThrowsMessage<EDatabaseError>(StrEq("字段“QTY”必须有值")));
     EXPECT_EQ(data->State(), dsEdit);
 }
 
