@@ -11,9 +11,10 @@
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/Host.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
-#include "support/WelkorINI.h"
+#include "support/CodeConverter.h"
 
 namespace tessor {
 
@@ -179,20 +180,30 @@ void TfrmSearchDlg::ListFields() {
         QByteArray Key;
         const TField* Field;
     };
-    // Sorted as the readers of the interface's language expect; a label in Chinese by pinyin or by strokes.
-    const int language = ReadDesignSettings(dtClient).Settings.UICodePage.toInt();
+    const bool sorted = search_.SortFields == sfSortByFieldName;
+    const int codePage = sorted ? InterfaceCodePage() : 0;
     std::vector<Listed> fields;
     for (const TField* field : search_.GetDataSet()->Fields()) {
         if (field->Visible())
-            fields.push_back({CollationKey(field->DisplayLabel(), language), field});
+            fields.push_back({sorted ? CollationKey(field->DisplayLabel(), codePage) : QByteArray(), field});
     }
-    if (search_.SortFields == sfSortByFieldName)
+    if (sorted)
         std::ranges::stable_sort(fields, {}, &Listed::Key);
     for (const auto& [key, field] : fields) {
         cbbFields->Items()->Add(field->DisplayLabel());
         fieldNames_ += field->FieldName();
     }
     cbbFields->SetItemIndex(fields.empty() ? -1 : 0);
+}
+
+// Labels are sorted as the readers of the interface's language expect, a label in Chinese by pinyin or by
+// strokes. The owner form's converter holds the interface's code page as the form was made in it; without one
+// the labels sort as the system's.
+int TfrmSearchDlg::InterfaceCodePage() const {
+    const TComponent* owner = search_.Owner();
+    const std::vector<TCodeConverter*> converters =
+        owner ? owner->ComponentsOf<TCodeConverter>() : std::vector<TCodeConverter*>{};
+    return converters.empty() ? SystemCodePage() : converters.front()->UICodePage().toInt();
 }
 
 void TfrmSearchDlg::SelectField(const QString& fieldName) {

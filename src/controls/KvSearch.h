@@ -195,6 +195,7 @@ public:
 private:
     void BuildLayout();
     void ListFields();
+    int InterfaceCodePage() const;
     void TakeCaptions(const TKvUserDialogInfo& captions);
     bool Find(bool fromBeginning);
     void FormShow(QObject* sender);

@@ -9,6 +9,7 @@
 #include "kit/GridForm.h"
 #include "kit/Machine.h"
 #include "kit/Printers.h"
+#include "support/CodeConverter.h"
 
 namespace tessor {
 namespace {
@@ -237,8 +238,10 @@ TEST_F(BrowseGrid, TheSearchDialogStepsFromMatchToMatch) {
     search->Execute();
 }
 
+// In the language the form was made in, though the settings have changed since.
 TEST_F(BrowseGrid, TheSearchFieldsAreInTheOrderOfTheInterfacesLanguage) {
     const Machine machine;
+    auto* converter = Create<TCodeConverter>(form.get());
     auto* search = Create<TkvSearchDialog>(form.get());
     search->SearchGrid = &grid;
     const struct {
@@ -253,6 +256,8 @@ TEST_F(BrowseGrid, TheSearchFieldsAreInTheOrderOfTheInterfacesLanguage) {
     };
     for (const auto& [codePage, labels, listed] : cases) {
         machine.Write("WelkorC.ini", QByteArray("[CodePage]\nUICodePage=") + codePage);
+        converter->ReadCodePages();
+        machine.Write("WelkorC.ini", "[CodePage]\nUICodePage=936");
         for (int i = 0; i < labels.size(); ++i)
             data.Fields()[i]->SetDisplayLabel(labels[i]);
         dialogs.Expect<TfrmSearchDlg>([&](TfrmSearchDlg& dialog) {
