@@ -55,6 +55,36 @@ TEST_F(InterfaceLanguage, AnEditsMenuIsQtsOwnInTheLanguage) {
     }
 }
 
+// Counts the times that Qt's texts change their language while it lives.
+class LanguageChanges : public QObject {
+public:
+    LanguageChanges() { QCoreApplication::instance()->installEventFilter(this); }
+    int Count() const { return count_; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            ++count_;
+        return false;
+    }
+
+    int count_ = 0;
+};
+
+TEST_F(InterfaceLanguage, QtsTextsAreLoadedOnceForALanguage) {
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        Start(language);
+        const LanguageChanges changes;
+        suite.Options.InterfaceLanguage.reset();
+        suite.Restart();
+        EXPECT_EQ(changes.Count(), 0);
+    }
+    const LanguageChanges changes;
+    Start(Language::Simplified);
+    EXPECT_GT(changes.Count(), 0) << "from English";
+}
+
 TEST_F(InterfaceLanguage, AnUnreachableServerEndsTheStartInABoxAndAStatus) {
     const QString server = QString("127.0.0.2:%1").arg(suite.StartServer());
     suite.KillServer();

@@ -9,7 +9,9 @@
 #include <QTranslator>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <ranges>
+#include <utility>
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -93,8 +95,12 @@ TApplication::TApplication() : Title(QGuiApplication::applicationDisplayName()) 
 
 void UseInterfaceLanguage(Language language) {
     SetTextLanguage(language);
-    // Qt's texts are English of themselves.
+    // Qt's texts are English of themselves. Reloading them in the same language would only make every window
+    // word itself anew.
     static std::unique_ptr<QTranslator> translator;
+    static std::optional<Language> spoken;
+    if (std::exchange(spoken, language) == language)
+        return;
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
     translator.reset();

@@ -54,7 +54,9 @@ void SpeakLanguage(Language language) {
 // Makes the installation that of this process, and answers the options with its full path.
 ShellOptions EnterInstallation(ShellOptions options) {
     options.Home = QDir(options.Home).absolutePath();
-    SpeakLanguage(options.InterfaceLanguage.value_or(InterfaceLanguageOf(options.Home)));
+    const Language guessed =
+        options.InterfaceLanguage ? *options.InterfaceLanguage : InterfaceLanguageOf(options.Home);
+    SpeakLanguage(guessed);
     EnsureInstallation(options.Home);
     if (TIniFile(RegistryPath(options.Home)).ReadString(kRegistryKey, "ClientPath").isEmpty()) {
         throw Exception(Say("无法读取%1中的安装：registry.ini无法读取，或没有ClientPath。",
@@ -65,7 +67,11 @@ ShellOptions EnterInstallation(ShellOptions options) {
     if (options.InterfaceLanguage)
         SetInterfaceLanguage(options.Home, *options.InterfaceLanguage);
     SetRegistryFile(RegistryPath(options.Home));
-    SpeakLanguage(InterfaceLanguageOf(options.Home));
+    // A language that is not chosen is the settings' one, which a new installation may just have written, or,
+    // without one there, that of the system code page that the registry gives.
+    if (const Language settled = options.InterfaceLanguage ? guessed : InterfaceLanguageOf(options.Home);
+        settled != guessed)
+        SpeakLanguage(settled);
     return options;
 }
 
