@@ -180,8 +180,8 @@ RowError Refusal(const std::vector<RowChange>& changes, int index, const Excepti
         if (failure->IsDuplicateKey())
             refusal.Message = Say("这个单别的设置已经存在。", "This document type has its setting already.");
         else if (failure->IsLocked())
-            refusal.Message =
-                Say("数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment.");
+            // The database words a busy database itself, as one to try again in a moment.
+            refusal.Message = error.Message();
         else
             refusal.Message = Say("无法写入数据库：", "The database cannot be written: ") + error.Message();
     }
