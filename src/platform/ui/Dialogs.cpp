@@ -18,6 +18,7 @@ struct ButtonKind {
     TModalResult Result;
 };
 
+// Each button has an accelerator of its own, so that any box answers each of its letters.
 constexpr ButtonKind kButtons[] = {
     {"Yes", "是(&Y)", "&Yes", mrYes},
     {"No", "否(&N)", "&No", mrNo},
@@ -26,9 +27,9 @@ constexpr ButtonKind kButtons[] = {
     {"Abort", "中止(&A)", "&Abort", mrAbort},
     {"Retry", "重试(&R)", "&Retry", mrRetry},
     {"Ignore", "忽略(&I)", "&Ignore", mrIgnore},
-    {"All", "全部(&A)", "&All", mrAll},
+    {"All", "全部(&L)", "A&ll", mrAll},
     {"NoToAll", "全否(&O)", "N&o to All", mrNoToAll},
-    {"YesToAll", "全是(&A)", "Yes to &All", mrYesToAll},
+    {"YesToAll", "全是(&E)", "Y&es to All", mrYesToAll},
     {"Help", "帮助(&H)", "&Help", mrNone},
 };
 

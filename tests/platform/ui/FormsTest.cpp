@@ -304,6 +304,23 @@ TEST_F(Forms, AMessageBoxAnswersItsKeys) {
     EXPECT_EQ(dialogs.Boxes().back().Caption, "Confirm");
 }
 
+TEST_F(Forms, EachButtonOfAMessageBoxAnswersALetterOfItsOwn) {
+    const TMsgDlgButtons kLettered = {mbYes, mbNo, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll};
+    const TModalResult kResults[] = {mrYes, mrNo, mrAbort, mrRetry, mrIgnore, mrAll, mrNoToAll, mrYesToAll};
+    for (const Language language : {Language::Simplified, Language::English}) {
+        const ThreadLanguage speaking(language);
+        dialogs.Run([](TForm& box) { CloseWindow(box); });
+        MessageDlg("?", mtConfirmation, kLettered);
+        const QStringList captions = dialogs.Boxes().back().Buttons;
+        ASSERT_EQ(captions.size(), std::size(kResults));
+        for (qsizetype i = 0; i < captions.size(); ++i) {
+            const QChar letter = captions[i].at(captions[i].indexOf(u'&') + 1).toUpper();
+            dialogs.Run([letter](TForm& box) { Press(box, letter.unicode()); });
+            EXPECT_EQ(MessageDlg("?", mtConfirmation, kLettered), kResults[i]) << captions[i].toStdString();
+        }
+    }
+}
+
 TEST_F(Forms, AlignedAndAnchoredControlsFollowTheWindow) {
     auto* top = form->Add<TPanel>("top", {0, 0, 0, 30}, alTop);
     auto* status = form->Add<TStatusBar>("status");
