@@ -9,13 +9,20 @@ namespace tessor::suite {
 
 namespace {
 
-// Without a display, Qt would abort.
-void RequireDisplay() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (!qEnvironmentVariableIsEmpty(variable))
-            return;
-    }
-    throw Exception("There is no display to open a window on.");
+// The windows place themselves, their drop-downs and their hints on the screen, which a Wayland compositor
+// does not let a client do; a Wayland desktop also offers an X display (XWayland), and the program takes that
+// one. A platform named in QT_QPA_PLATFORM is kept, but for Wayland's where X is there. Without a display, Qt
+// would abort.
+void ChoosePlatform() {
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (x && (named.isEmpty() || named.startsWith("wayland")))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (named.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        throw Exception(
+            "The program needs an X display, and this Wayland session offers none (DISPLAY is not set).");
+    else if (named.isEmpty())
+        throw Exception("There is no display to open a window on.");
 }
 
 // Windows drawn off the screen show nobody a message.
@@ -29,7 +36,7 @@ int Run(int& argc, char** argv) {
         std::cout << kUsage;
         return EXIT_SUCCESS;
     }
-    RequireDisplay();
+    ChoosePlatform();
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return RunShell(*options, SomeoneSees());

@@ -55,6 +55,25 @@ TEST_F(CommandLine, MakesANewInstallationAndEndsWellWhenItsWindowCloses) {
     EXPECT_TRUE(ReadFile(fresh + "/WelkorC.ini").contains("UICodePage=437"));
 }
 
+// A Wayland desktop also offers an X display, and the window opens there without a warning about Wayland.
+TEST_F(CommandLine, OpensQuietlyOnTheXDisplayOfAWaylandSession) {
+    const QTemporaryDir runtime;
+    QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+    session.remove("QT_QPA_PLATFORM");
+    session.insert("XDG_SESSION_TYPE", "wayland");
+    session.insert("WAYLAND_DISPLAY", "wayland-0");
+    session.insert("XDG_RUNTIME_DIR", runtime.path());
+    WriteFile(home.Path("nothing.xml"), "<dataimport/>");
+
+    QProcess shell;
+    shell.setProcessEnvironment(session);
+    shell.start("xvfb-run", {"--auto-servernum", ProgramPath("tessor-shell"), "--home", home.Path(), "--mode",
+                             "13", "--param", '@' + home.Path("nothing.xml")});
+    ASSERT_TRUE(shell.waitForFinished(60'000));
+    EXPECT_EQ(shell.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()).trimmed().toStdString(), "");
+}
+
 TEST(Calculator, ComputesOrSaysThatItCannot) {
     for (const auto& [text, value] : {std::pair{"1,000 + 2*3", 1006.0}, {"-(1-4)/2-1", 0.5}, {"8/4/2", 1.0}})
         EXPECT_EQ(suite::Evaluate(text), value) << text;
