@@ -10,6 +10,14 @@ void PrintTo(const QByteArray& bytes, std::ostream* out) {
     *out << '<' << bytes.toHex(' ').toStdString() << '>';
 }
 
+std::ostream& operator<<(std::ostream& out, const QPoint& point) {
+    return out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+std::ostream& operator<<(std::ostream& out, const QRect& rect) {
+    return out << rect.topLeft() << ' ' << rect.width() << 'x' << rect.height();
+}
+
 namespace tessor {
 
 void PrintTo(const Variant& value, std::ostream* out) {

@@ -1,6 +1,7 @@
 // Makes texts and variants readable in failure messages, and tells what an action raises.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <ostream>
@@ -9,6 +10,9 @@
 
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QByteArray& bytes, std::ostream* out);
+// Also in the messages that follow an assertion.
+std::ostream& operator<<(std::ostream& out, const QPoint& point);
+std::ostream& operator<<(std::ostream& out, const QRect& rect);
 
 namespace tessor {
 

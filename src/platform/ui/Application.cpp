@@ -35,6 +35,21 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
 
+    // The control with the focus is framed in the highlight colour, whatever its own colour, and its caret is
+    // easy to find.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if ((element == PE_FrameLineEdit || element == PE_Frame) && option->state.testFlag(State_HasFocus) &&
+            option->state.testFlag(State_Enabled))
+            DrawFocusFrame(*painter, option->rect);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        constexpr int kCaretWidth = 2;
+        return metric == PM_TextCursorWidth ? kCaretWidth : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override {
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);

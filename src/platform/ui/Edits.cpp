@@ -618,6 +618,15 @@ private:
             QPlainTextEdit::dropEvent(event);
     }
 
+    // The style's focus frame is mostly hidden under the text, so it is drawn along the text's edge too.
+    void paintEvent(QPaintEvent* event) override {
+        QPlainTextEdit::paintEvent(event);
+        if (hasFocus() && isEnabled()) {
+            QPainter painter(viewport());
+            DrawFocusFrame(painter, viewport()->rect());
+        }
+    }
+
     void Enter(const QString& text) override {
         if (memo_ && !isReadOnly())
             Guard([&] { memo_->EnterText(*this, text); });

@@ -126,13 +126,42 @@ void TForm::ApplyWindowStyle() {
 void TForm::MoveToPosition() {
     if (Position == poDesigned || (std::exchange(positioned_, true) && !modal_))
         return;
+    PlaceFrame();
+}
+
+// The form's bounds are those of its client area; the desktop's frame lies around them. Until the desktop has
+// framed a window, the frame of another one stands in, and without one the form is placed again once its
+// own is known.
+void TForm::PlaceFrame() {
+    const QMargins frame = FrameMargins();
+    awaitingFrame_ = frame.isNull() && BorderStyle != bsNone;
     const QRect screen = Screen().WorkArea();
     const auto* owner = qobject_cast<TForm*>(Owner());
     const bool overOwner = Position == poOwnerFormCenter && owner && owner->shown_;
-    QRect place = Bounds();
-    place.moveCenter((overOwner ? owner->Bounds() : screen).center());
+    QRect place = Bounds() + frame;
+    if (BorderStyle == bsSizeable)
+        place.setSize(place.size().boundedTo(screen.size()));
+    place.moveCenter(overOwner ? (owner->Bounds() + frame).center() : screen.center());
+    // Within the screen, and where it cannot be, with its title bar on the screen.
+    place.moveTo(std::min(place.x(), screen.right() + 1 - place.width()),
+                 std::min(place.y(), screen.bottom() + 1 - place.height()));
     place.moveTo(std::max(place.x(), screen.x()), std::max(place.y(), screen.y()));
-    SetBounds(place);
+    SetBounds(place - frame);
+}
+
+QMargins TForm::FrameMargins() const {
+    const auto framed = [](const TForm* form) {
+        const QWidget* window = form->shown_ ? form->ExistingWidget() : nullptr;
+        return window && window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    };
+    if (const QMargins own = framed(this); !own.isNull())
+        return own;
+    for (const TForm* form : Screen().Forms()) {
+        if (const QMargins other = form->BorderStyle == BorderStyle ? framed(form) : QMargins();
+            !other.isNull())
+            return other;
+    }
+    return {};
 }
 
 void TForm::UpdateGeometry() {
@@ -214,6 +243,9 @@ QMenuBar* TForm::MenuBar() {
 
 void TForm::Paint(TCanvas& canvas) {
     TWinControl::Paint(canvas);
+    // By the first paint the desktop has framed the window.
+    if (std::exchange(awaitingFrame_, false))
+        QTimer::singleShot(0, this, [this] { Guard([this] { PlaceFrame(); }); });
     // The handler may close the form or open a dialog, which Qt does not allow while it paints.
     if (OnPaint)
         QTimer::singleShot(0, this, [this] { Guard([this] { OnPaint(this); }); });

@@ -170,6 +170,10 @@ private:
     void ShowWindow();
     void ApplyWindowStyle();
     void MoveToPosition();
+    void PlaceFrame();
+    // The desktop's frame around this form's window, or around another of its border style; none before any
+    // is known.
+    QMargins FrameMargins() const;
     void LayOutWindow();
     void CloseModal();
     void RunModalLoop();
@@ -207,6 +211,8 @@ private:
     bool modal_ = false;
     bool shown_ = false;
     bool positioned_ = false;
+    // Placed before the desktop had framed any window like it.
+    bool awaitingFrame_ = false;
     bool closing_ = false;
     bool released_ = false;
 };

@@ -75,6 +75,15 @@ QColor ToQColor(TColor color) {
     return {value & 0xFF, value >> 8 & 0xFF, value >> 16 & 0xFF};
 }
 
+void DrawFocusFrame(QPainter& painter, const QRect& rect) {
+    constexpr int kWidth = 2;
+    painter.save();
+    painter.setPen(QPen(ToQColor(clHighlight), kWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
+    painter.restore();
+}
+
 Qt::Alignment ToQt(TAlignment alignment) {
     return alignment == taCenter         ? Qt::AlignHCenter
            : alignment == taRightJustify ? Qt::AlignRight

@@ -86,6 +86,10 @@ constexpr TColor RGB(int red, int green, int blue) {
 TColor ColorToRGB(TColor color);
 QColor ToQColor(TColor color);
 
+// Marks the control that has the focus, whatever its own colour: a frame of the highlight colour, two pixels
+// wide, inside the rectangle.
+void DrawFocusFrame(QPainter& painter, const QRect& rect);
+
 Qt::Alignment ToQt(TAlignment alignment);
 Qt::Alignment ToQt(TTextLayout layout);
 

@@ -321,6 +321,33 @@ TEST_F(Forms, EachButtonOfAMessageBoxAnswersALetterOfItsOwn) {
     }
 }
 
+// The window with the desktop's frame around it is centred, and stays on the screen with its title bar: a
+// sizeable one shrinks to fit. The frame is known only once the desktop has framed a window.
+TEST_F(Forms, AWindowIsCentredWithItsFrameAndKeptOnTheScreen) {
+    const QRect screen = Screen().WorkArea();
+    const auto framed = [](TForm& window) {
+        return WaitUntil([&] { return window.Widget()->frameGeometry() != window.Widget()->geometry(); },
+                         2000);
+    };
+    const Scoped<TForm> tall(nullptr);
+    tall->Position = poScreenCenter;
+    tall->SetSize(screen.width() / 2, screen.height() + 200);
+    ShowForm(*tall);
+    if (!framed(*tall))
+        GTEST_SKIP() << "this desktop draws no frames";
+    Settle();
+    EXPECT_TRUE(screen.contains(tall->Widget()->frameGeometry())) << tall->Widget()->frameGeometry();
+
+    const Scoped<TForm> dialog(nullptr);
+    dialog->Position = poScreenCenter;
+    dialog->BorderStyle = bsDialog;
+    dialog->SetSize(300, 200);
+    ShowForm(*dialog);
+    ASSERT_TRUE(framed(*dialog));
+    const QPoint offCentre = dialog->Widget()->frameGeometry().center() - screen.center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << dialog->Widget()->frameGeometry();
+}
+
 TEST_F(Forms, AlignedAndAnchoredControlsFollowTheWindow) {
     auto* top = form->Add<TPanel>("top", {0, 0, 0, 30}, alTop);
     auto* status = form->Add<TStatusBar>("status");

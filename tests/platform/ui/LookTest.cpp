@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QMenu>
 #include <QPainter>
 
 #include "FormFixture.h"
 #include "platform/ui/Bars.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/HintWindow.h"
 #include "platform/ui/Menus.h"
@@ -181,6 +183,53 @@ TEST_F(Look, AMessageBoxGrowsForItsTextAndItsButtonsCaptions) {
         Click(*yes);
     });
     EXPECT_EQ(box->ShowModal(), mrYes);
+}
+
+// The desktop writes the title in bold, beside the window's icon and its three buttons, each about a line
+// high.
+TEST_F(Look, AMessageBoxIsWideEnoughForItsTitle) {
+    const QString title = "分录性质设置-销退成本[示范电器]";
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int written = QFontMetrics(bold).horizontalAdvance(title);
+    for (const QString& caption : {title, title.repeated(20)}) {
+        dialogs.Run([&](TForm& box) {
+            const int titleBar = 6 * box.Font()->TextHeight();
+            EXPECT_GT(box.ClientWidth(), std::min(written + titleBar, Screen().Width() / 2)) << written;
+            EXPECT_LE(box.Width(), Screen().Width());
+            CloseWindow(box);
+        });
+        MessageDlg("保存吗?", mtConfirmation, {mbYes, mbNo}, caption);
+    }
+}
+
+// Whatever its own colour, the control with the focus is framed in the highlight colour.
+TEST_F(Look, TheControlWithTheFocusIsFramedInTheHighlight) {
+    auto* key = form->Add<TEdit>("key", {10, 10, 100, 21});
+    key->SetColor(RGB(0, 200, 200));
+    auto* required = form->Add<TComboBox>("required", {10, 40, 100, 21});
+    required->SetColor(RGB(255, 255, 175));
+    auto* memo = form->Add<TMemo>("memo", {10, 70, 200, 44});
+    ShowForm(*form);
+    const std::vector<TWinControl*> all = {key, required, memo};
+    for (TWinControl* focused : all) {
+        Click(*focused, QPoint(8, 8));
+        for (TWinControl* control : all) {
+            SCOPED_TRACE(control->Name().toStdString() + " with the focus on " +
+                         focused->Name().toStdString());
+            Settle();
+            const QImage look = control->Widget()->grab().toImage();
+            // The middle of a pixel of the control, in the pixels of the screen.
+            const auto at = [&](int x, int y) {
+                const QPointF centre = QPointF(x + 0.5, y + 0.5) * look.devicePixelRatio();
+                return QPoint(static_cast<int>(centre.x()), static_cast<int>(centre.y()));
+            };
+            const int right = control->Width() - 1;
+            const int middle = control->Height() / 2;
+            for (const QPoint edge : {at(0, middle), at(1, middle), at(right, middle), at(right - 1, middle)})
+                EXPECT_EQ(look.pixelColor(edge) == ToQColor(clHighlight), control == focused) << edge;
+        }
+    }
 }
 
 }  // namespace
