@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <sstream>
 
+#include "platform/system/Files.h"
 #include "scenarios/Desk.h"
 #include "suite/server/Client.h"
 
@@ -164,6 +165,26 @@ TEST_F(InterfaceLanguage, ADamagedImportIsReportedInTheLanguage) {
                                   "differ, or an end tag is missing")));
     }
     suite.Options.Call = {};
+}
+
+TEST_F(InterfaceLanguage, ADamagedLanguageTableIsReportedOnceAndMessagesComeUnconverted) {
+    Start(Language::Traditional);
+    suite.Stop();
+    const QString table = suite.Path("Language");
+    QByteArray entries = ReadFile(table);
+    entries.insert(entries.indexOf('\n') + 1, "BIG5_bad=$ZZZZ\r\n");
+    WriteFile(table, entries);
+
+    Start(Language::Traditional);
+    dialogs.AcceptAll();
+    Key(Qt::Key_F5);
+    Enter("9999");
+    Enter("9998");
+    const QString unconverted = suite.Message("E100007", "單別");
+    EXPECT_THAT(dialogs.TakeTexts(), ElementsAre("文件" + NativePath(table) +
+                                                     "第2行的“BIG5_bad=$ZZZZ”不是有效的字符代碼，"
+                                                     "以後的信息將不經簡繁轉換顯示。",
+                                                 unconverted, unconverted));
 }
 
 // The window and another client of one server, each in its own language.
