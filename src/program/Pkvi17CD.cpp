@@ -21,7 +21,7 @@ constexpr std::pair<const char*, const char*> kDefaults[] = {
 }  // namespace
 
 void TdmPkvi17::Write(const QString& fieldName, const QString& text) {
-    SetFieldValue(cdsMain->FindField(fieldName), text, true);
+    StoreFieldValue(cdsMain->FindField(fieldName), text);
 }
 
 TControl& TdmPkvi17::FormControl(const char* name) const {

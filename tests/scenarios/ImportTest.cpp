@@ -68,6 +68,12 @@ TEST_F(Import, StopsAtARefusedRecordAndKeepsTheEarlierOnes) {
     }
 }
 
+TEST_F(Import, TextsOfATraditionalInterfaceAreStoredInSimplified) {
+    suite.Options.InterfaceLanguage = Language::Traditional;
+    EXPECT_EQ(Run(Document(Record("2451").replace("甲 &amp; 乙", "單據備註"))), "");
+    EXPECT_EQ(suite.Setting("2451", "MB019"), "单据备注");
+}
+
 TEST_F(Import, ARecordThatTheServerRefusesIsReportedAndLeftOut) {
     suite.Execute(
         "CREATE TRIGGER refuse BEFORE INSERT ON PKVMB WHEN new.MB002 = '2452' "
