@@ -65,7 +65,20 @@ TEST_F(Import, StopsAtARefusedRecordAndKeepsTheEarlierOnes) {
         EXPECT_EQ(Run(Document(Record("2451") + refused + Record("2453"))), message);
         EXPECT_EQ(Imported(), "2451");
         EXPECT_FALSE(suite.IsClosed());
+        // Nothing of the refused record is left for a save.
+        EXPECT_EQ(Mode(), "浏览");
+        Key(Qt::Key_F12);
+        EXPECT_EQ(Imported(), "2451");
     }
+}
+
+TEST_F(Import, AFieldThatTheTableLacksIsNamed) {
+    const QString document =
+        Document(Record("2451")).replace(R"(headfields="MB002|MB003)", R"(headfields="MB002|NOPE|MB003)");
+    EXPECT_EQ(Run(document), "本程序没有要导入的字段“NOPE”");
+    EXPECT_EQ(Mode(), "浏览");
+    Key(Qt::Key_F12);
+    EXPECT_EQ(Imported(), "");
 }
 
 TEST_F(Import, TextsOfATraditionalInterfaceAreStoredInSimplified) {

@@ -154,6 +154,9 @@ TEST_F(InterfaceLanguage, ADamagedImportIsReportedInTheLanguage) {
         Start(language);
         suite.Options.Call = {13, "<dataimport><record>"};
         Start(language);
+        suite.Options.Call = {13, R"(<dataimport headfields="NOPE"><record><head><row/></head></record>
+                                     </dataimport>)"};
+        Start(language);
         const QStringList texts = dialogs.TakeTexts();
         EXPECT_THAT(
             texts, ElementsAre(In(language, "要导入的文件中，元素<record>没有head/row",
@@ -162,7 +165,9 @@ TEST_F(InterfaceLanguage, ADamagedImportIsReportedInTheLanguage) {
                                In(language, "要导入的文件不是XML：第1行开始与结束标记不符，或缺少结束标记",
                                   "要導入的文件不是XML：第1行開始與結束標記不符，或缺少結束標記",
                                   "The document to import is not XML: On line 1, a start tag and its end tag "
-                                  "differ, or an end tag is missing")));
+                                  "differ, or an end tag is missing"),
+                               In(language, "本程序没有要导入的字段“NOPE”", "本程序沒有要導入的字段“NOPE”",
+                                  "This program has no field \"NOPE\" to import")));
     }
     suite.Options.Call = {};
 }
