@@ -64,7 +64,7 @@ void TdmPkvi17::cdsMainAfterScroll(TDataSet* dataSet) {
 QString TdmPkvi17::CheckDocType(TField& field, ValidatorCheck check, const Variant& params) {
     const auto row = CheckValueList(field, check, params);
     if (!row)
-        Brokers->Refuse(msg::kUnknownDocType);
+        Brokers->Refuse(msg::kUnknownDocType, {field.DisplayLabel()});
     return row->empty() ? QString() : row->front().ToTextOrEmpty();
 }
 

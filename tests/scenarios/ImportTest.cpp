@@ -53,7 +53,7 @@ TEST_F(Import, TheShellImportsAFileAndEnds) {
 
 TEST_F(Import, StopsAtARefusedRecordAndKeepsTheEarlierOnes) {
     const std::pair<QString, QString> cases[] = {
-        {Record("9999"), suite.Message("E100007")},
+        {Record("9999"), suite.Message("E100007", "单别")},
         {Record("2401"), suite.Message("E000002", "单别")},
         {Record("2452", ""), Required("凭证单别")},
         {Record("2452").remove(R"(MB003="9101")"), "元素<row>缺少属性“MB003”"},
