@@ -122,15 +122,16 @@ std::optional<QString> FindTableFile() {
     return std::nullopt;
 }
 
-struct Entry {
+// A line of the table file that holds an entry.
+struct TableLine {
     int Line;
     QByteArray Text;
 };
 
-Table ReadCodes(const QString& fileName, std::span<const Entry> entries) {
+Table ReadCodes(const QString& fileName, std::span<const TableLine> entries) {
     Table table;
     table.reserve(entries.size());
-    for (const Entry& entry : entries) {
+    for (const TableLine& entry : entries) {
         try {
             table.push_back(HexCodeToWord(entry.Text.split('=').value(1)));
         } catch (const EConvertError&) {
@@ -172,7 +173,7 @@ void LoadLanguageTable() {
         ShowMessage("Can't find file Language !!");
         return;
     }
-    std::vector<Entry> entries;
+    std::vector<TableLine> entries;
     for (int line = 1; const QByteArray& text : ReadFile(*fileName).split('\n')) {
         if (!text.startsWith('[') && !text.trimmed().isEmpty())
             entries.push_back({line, text});
@@ -180,13 +181,13 @@ void LoadLanguageTable() {
     }
     const auto count = [&](const char* prefix) {
         return std::ranges::count_if(entries,
-                                     [&](const Entry& entry) { return entry.Text.startsWith(prefix); });
+                                     [&](const TableLine& entry) { return entry.Text.startsWith(prefix); });
     };
 
     // The keys are only counted: an entry's place in its table is its place in the file.
     const auto big5Count = static_cast<std::size_t>(count("BIG5"));
     const auto gbCount = std::min(static_cast<std::size_t>(count("GB")), entries.size() - big5Count);
-    const std::span<const Entry> all(entries);
+    const std::span<const TableLine> all(entries);
     try {
         Table big5 = ReadCodes(NativePath(*fileName), all.first(big5Count));
         gbTable = ReadCodes(NativePath(*fileName), all.subspan(big5Count, gbCount));
