@@ -132,10 +132,20 @@ QString TBrokers::GetMessageText(const QString& kind, const QString& code) const
 }
 
 QString TBrokers::ToInterface(const QString& text) const {
-    switch (form_.GetUIConversion()) {
-        case cvBIG5ToGB: return ConvertBIG5ToGB(text);
-        case cvGBToBIG5: return ConvertGBToBIG5(text);
-        default: return text;
+    try {
+        switch (form_.GetUIConversion()) {
+            case cvBIG5ToGB: return ConvertBIG5ToGB(text);
+            case cvGBToBIG5: return ConvertGBToBIG5(text);
+            default: return text;
+        }
+    } catch (const ELanguageTableError& error) {
+        // Only the conversion that finds the file damaged raises; later ones leave their texts as they are.
+        const QString pattern = form_.GetLangText("TfrmRadical", "sLanguageTableDamaged",
+                                                  "文件%s第%s行的“%s”不是有效的字符代码，"
+                                                  "以后的信息将不经简繁转换显示。");
+        const Variant args[] = {error.FileName, error.Line, error.Entry};
+        ShowMessageDialog(FormatLeniently(pattern, std::span<const Variant>(args)), mtWarning, {mbOK}, mbOK);
+        return text;
     }
 }
 

@@ -102,7 +102,7 @@ void FillNullDefaults(TDataSet& dataSet) {
         const bool isNumber = type == ftSmallint || type == ftInteger || type == ftFloat;
         if (field->IsNull() && (type == ftString || isNumber)) {
             const ScopedValue unchecked(field->OnValidate, {});
-            SetFieldValue(field, isNumber ? "0" : "");
+            StoreFieldValue(field, isNumber ? "0" : "");
         }
     }
 }

@@ -14,7 +14,7 @@ void TMT_Doc::ApplyDefaultTexts(TComponent& owner) const {
             continue;
         for (const XmlNode& setting : element.ChildElements()) {
             if (SameText(setting.Name(), "DEFAULTTEXT") && !setting.Text().isEmpty())
-                SetFieldValue(combo->Field(), setting.Text());
+                StoreFieldValue(combo->Field(), setting.Text());
         }
     }
 }

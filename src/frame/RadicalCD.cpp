@@ -144,7 +144,7 @@ void TdmRadical::StampAuditFields(TDataSet& dataSet) {
     if (count < 0)
         return;
     const auto stamp = [&](const char* column, const QString& text) {
-        SetFieldValue(dataSet.FindField(column), text);
+        StoreFieldValue(dataSet.FindField(column), text);
     };
     if (dataSet.State() == dsInsert) {
         stamp("COMPANY", Brokers->CompanyID);
@@ -215,7 +215,7 @@ bool TdmRadical::CheckValueAndFill(TField& field, ValidatorCheck check, const QS
     const QStringList targets = SplitNames(targetFields);
     for (int i = 0; i < targets.size() && (cleared || row->IsArray()); ++i) {
         if (TField* target = dataSet.FindField(targets[i]))
-            SetFieldValue(target, cleared ? QString() : (*row)[i].ToTextOrEmpty());
+            StoreFieldValue(target, cleared ? QString() : (*row)[i].ToTextOrEmpty());
     }
     return true;
 }

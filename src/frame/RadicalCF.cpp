@@ -157,7 +157,9 @@ void TfrmRadical::PrepareDataModule() {
 void TfrmRadical::BuildCaption() {
     const QString edition =
         ProductID == kPopularEdition ? GetLangText("TfrmRadical", "sPublicVer", "-普及版", false) : "";
-    SetCaption(Brokers->GetProgramName() + edition + '[' + Brokers->GetSysParam("QZR002") + ']');
+    // English sets the company off by a blank, and Chinese does not.
+    const QString open = HasEnglishInterface() ? " [" : "[";
+    SetCaption(Brokers->GetProgramName() + edition + open + Brokers->GetSysParam("QZR002") + ']');
     KvConverter->ConvertFormCaption(this);
 }
 

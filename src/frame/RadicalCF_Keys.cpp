@@ -160,7 +160,7 @@ void TfrmRadical::WriteLookupRows(TDataSet& dataSet, const QStringList& targets,
                 if (comboDialog->Field() == target)
                     comboDialog->SetText(value);
             }
-            SetFieldValue(target, value);
+            StoreFieldValue(target, value);
         }
         if (rows.size() > 1) {
             dataSet.Post();
@@ -176,7 +176,7 @@ void TfrmRadical::OpenFieldLookup(TField& field, const QString& table, const QSt
 
 void TfrmRadical::PickPhrase(TField& field) {
     if (const QString phrase = Brokers->GetPhrase(field.AsString()); !phrase.isEmpty())
-        SetFieldValue(&field, phrase);
+        StoreFieldValue(&field, phrase);
 }
 
 std::optional<QString> TfrmRadical::ShowArrayDialog(const Variant& column0, const Variant& column1) {

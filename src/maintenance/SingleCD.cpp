@@ -48,8 +48,13 @@ void TdmSingle::ApplyPresetValues() {
     if (CallerValues.IsEmpty())
         return;
     for (int i = CallerValues.Low(2); i <= CallerValues.High(2); ++i) {
-        if (TField* field = cdsMain->FindField(CallerValues.At(0, i).ToText()))
-            field->SetValue(CallerValues.At(1, i));
+        TField* field = cdsMain->FindField(CallerValues.At(0, i).ToText());
+        const Variant& value = CallerValues.At(1, i);
+        // A caller's text is one of the interface, as a user's input is.
+        if (field && value.IsText())
+            field->SetText(value.ToText());
+        else if (field)
+            field->SetValue(value);
     }
 }
 
@@ -63,7 +68,7 @@ void TdmSingle::SaveKeptValues() {
 void TdmSingle::RestoreKeptValues() {
     autoNumberMode_ = false;
     for (const QString& entry : KeptValues)
-        Attempt([&] { SetFieldValue(cdsMain->FindField(NamePart(entry)), Trim(ValuePart(entry)), true); });
+        Attempt([&] { StoreFieldValue(cdsMain->FindField(NamePart(entry)), Trim(ValuePart(entry))); });
 }
 
 void TdmSingle::ClearKeptValues() {

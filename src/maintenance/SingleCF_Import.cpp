@@ -17,11 +17,6 @@ QStringList FieldList(const XmlNode& import, const QString& attribute) {
     return import.Attribute(attribute).value_or("").split('|', Qt::SkipEmptyParts);
 }
 
-void WriteRow(const TComponent& form, TDataSet& dataSet, const QStringList& fields, const XmlNode& row) {
-    for (const QString& name : fields)
-        SetFieldValue(dataSet.FieldByName(name), RequiredAttribute(form, row, name), true);
-}
-
 }  // namespace
 
 void TfrmSingle::ImportData(const QString& xml) {
@@ -42,22 +37,41 @@ void TfrmSingle::ImportData(const QString& xml) {
     if (!import)
         refuse("sImportNoRoot", "要导入的文件没有<dataimport>元素", {});
 
+    // The values are texts of the caller, who works in the language of the interface as a user does.
+    const auto write = [&](TDataSet& dataSet, const QString& fields, const XmlNode& row) {
+        for (const QString& name : FieldList(import, fields)) {
+            TField* field = dataSet.FindField(name);
+            if (!field)
+                refuse("sImportNoField", "本程序没有要导入的字段“%s”", {name});
+            SetFieldValue(field, RequiredAttribute(*this, row, name), true);
+        }
+    };
+    const auto importRecord = [&](const XmlNode& head, const XmlNode& record) {
+        write(*Data().cdsMain, "headfields", head);
+        for (const XmlNode& row : record.SelectNodes("body/*")) {
+            TDataSet* body = Data().FindDataSet("cdsBody1");
+            if (!body)
+                refuse("sImportNoBody", "本程序没有可导入的明细记录", {});
+            body->Append();
+            write(*body, "bodyfields", row);
+            body->Post();
+        }
+        SaveRecord();
+    };
+
     for (const XmlNode& record : document.SelectNodes("//dataimport/*")) {
         const XmlNode head = record.SelectNode("head/row");
         if (!head)
             refuse("sImportNoHead", "要导入的文件中，元素<%s>没有head/row", {record.Name()});
         if (!AddRecord(true))
             Abort();
-        WriteRow(*this, *Data().cdsMain, FieldList(import, "headfields"), head);
-        for (const XmlNode& row : record.SelectNodes("body/*")) {
-            TDataSet* body = Data().FindDataSet("cdsBody1");
-            if (!body)
-                refuse("sImportNoBody", "本程序没有可导入的明细记录", {});
-            body->Append();
-            WriteRow(*this, *body, FieldList(import, "bodyfields"), row);
-            body->Post();
+        try {
+            importRecord(head, record);
+        } catch (...) {
+            // A record that stops half filled is not left for a save to store.
+            Attempt([this] { CancelRecord(false); });
+            throw;
         }
-        SaveRecord();
     }
 }
 

@@ -109,7 +109,7 @@ void TfrmSingle::OpenUdfLookup(TDataSet& dataSet, const TKvBtnDBEdit& edit) {
     QStringList values;
     for (const Variant& value : rows[0].Items())
         values += value.ToTextOrEmpty();
-    SetFieldValue(&field, values.join(','), true);
+    StoreFieldValue(&field, values.join(','));
 }
 
 }  // namespace tessor

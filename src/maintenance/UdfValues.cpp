@@ -73,8 +73,8 @@ void TfrmSingle::UDFRelatedFieldChange(TField* field) {
         if (!definition.FindByField(field) || !udfChange_.Enter(definition))
             continue;
         const bool written = Attempt([&] {
-            SetFieldValue(Data().cdsMain->FieldByName(definition.TargetField),
-                          QueryUDFValue(definition).value_or(""), true);
+            StoreFieldValue(Data().cdsMain->FieldByName(definition.TargetField),
+                            QueryUDFValue(definition).value_or(""));
         });
         udfChange_.Leave();
         if (!written && !std::exchange(udfChange_.FailureReported, true))
@@ -96,7 +96,7 @@ void TdmSingle::ApplyUDFDefaults() {
          Form().GetUdfDefinitions(Brokers->ProgramID, kMainRecordValues, UdfFilter::WithoutRelatedFields)) {
         const bool written = Attempt([&] {
             if (const auto value = Form().QueryUDFValue(definition))
-                SetFieldValue(cdsMain->FindField(definition.TargetField), *value, true);
+                StoreFieldValue(cdsMain->FindField(definition.TargetField), *value);
         });
         if (!written && !std::exchange(reported, true))
             Form().ReportUdfFailure(definition);

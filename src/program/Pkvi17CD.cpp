@@ -21,7 +21,7 @@ constexpr std::pair<const char*, const char*> kDefaults[] = {
 }  // namespace
 
 void TdmPkvi17::Write(const QString& fieldName, const QString& text) {
-    SetFieldValue(cdsMain->FindField(fieldName), text, true);
+    StoreFieldValue(cdsMain->FindField(fieldName), text);
 }
 
 TControl& TdmPkvi17::FormControl(const char* name) const {
@@ -64,7 +64,7 @@ void TdmPkvi17::cdsMainAfterScroll(TDataSet* dataSet) {
 QString TdmPkvi17::CheckDocType(TField& field, ValidatorCheck check, const Variant& params) {
     const auto row = CheckValueList(field, check, params);
     if (!row)
-        Brokers->Refuse(msg::kUnknownDocType);
+        Brokers->Refuse(msg::kUnknownDocType, {field.DisplayLabel()});
     return row->empty() ? QString() : row->front().ToTextOrEmpty();
 }
 

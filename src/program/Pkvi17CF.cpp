@@ -81,8 +81,8 @@ void TfrmPkvi17::DoF2Key(int& key, TWinControl* control) {
 void TfrmPkvi17::PickAccount(TField& field, const QString& currentText) {
     const Variant request = VarArrayOf({"ACTMA", Brokers->CompanyID, Brokers->Database, currentText,
                                         VarArrayOf({"ACTMA", "09", ""}), Brokers->UserID});
-    SetFieldValue(&field, CreateAutomationObject("VexotC.Class1").Call("ShowTree", request).ToTextOrEmpty(),
-                  true);
+    StoreFieldValue(&field,
+                    CreateAutomationObject("VexotC.Class1").Call("ShowTree", request).ToTextOrEmpty());
 }
 
 void TfrmPkvi17::PickSummarySource(TCustomDBEdit& edit, int sourceCount) {

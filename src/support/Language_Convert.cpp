@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -21,6 +22,8 @@ using Table = std::vector<std::uint16_t>;
 // Each holds the codes of the other code page, by the index of a character of its own.
 Table gbTable;
 Table big5Table;
+// The table file was damaged, and its tables are not read again.
+bool damagedTable = false;
 
 // The euro sign: one byte in GB, two in BIG5.
 constexpr char kGBEuro[] = "\x80";
@@ -104,9 +107,11 @@ QByteArray WalkBIG5(const QByteArray& text) {
     return result;
 }
 
-void Require(const Table& table) {
-    if (table.empty())
+// False when the text is to stay unconverted.
+bool Require(const Table& table) {
+    if (table.empty() && !damagedTable)
         LoadLanguageTable();
+    return !damagedTable;
 }
 
 std::optional<QString> FindTableFile() {
@@ -117,34 +122,48 @@ std::optional<QString> FindTableFile() {
     return std::nullopt;
 }
 
-Table ReadCodes(const QList<QByteArray>& entries) {
+// A line of the table file that holds an entry.
+struct TableLine {
+    int Line;
+    QByteArray Text;
+};
+
+Table ReadCodes(const QString& fileName, std::span<const TableLine> entries) {
     Table table;
     table.reserve(entries.size());
-    for (const QByteArray& entry : entries)
-        table.push_back(HexCodeToWord(entry.split('=').value(1)));
+    for (const TableLine& entry : entries) {
+        try {
+            table.push_back(HexCodeToWord(entry.Text.split('=').value(1)));
+        } catch (const EConvertError&) {
+            throw ELanguageTableError(fileName, entry.Line, QString::fromLatin1(entry.Text.trimmed()));
+        }
+    }
     return table;
 }
 
 }  // namespace
 
+ELanguageTableError::ELanguageTableError(const QString& fileName, int line, const QString& entry)
+    : EConvertError(
+          QString("Line %1 of %2, '%3', is not a valid character code").arg(line).arg(fileName, entry)),
+      FileName(fileName),
+      Line(line),
+      Entry(entry) {}
+
 QByteArray ConvertGBToBIG5(const QByteArray& text) {
-    Require(gbTable);
-    return WalkGB(text);
+    return Require(gbTable) ? WalkGB(text) : text;
 }
 
 QByteArray ConvertBIG5ToGB(const QByteArray& text) {
-    Require(big5Table);
-    return WalkBIG5(text);
+    return Require(big5Table) ? WalkBIG5(text) : text;
 }
 
 QString ConvertGBToBIG5(const QString& text) {
-    Require(gbTable);
-    return ConvertIdeographs(text, kCodePageGB, kCodePageBIG5, WalkGB);
+    return Require(gbTable) ? ConvertIdeographs(text, kCodePageGB, kCodePageBIG5, WalkGB) : text;
 }
 
 QString ConvertBIG5ToGB(const QString& text) {
-    Require(big5Table);
-    return ConvertIdeographs(text, kCodePageBIG5, kCodePageGB, WalkBIG5);
+    return Require(big5Table) ? ConvertIdeographs(text, kCodePageBIG5, kCodePageGB, WalkBIG5) : text;
 }
 
 void LoadLanguageTable() {
@@ -154,23 +173,35 @@ void LoadLanguageTable() {
         ShowMessage("Can't find file Language !!");
         return;
     }
-    QList<QByteArray> entries = ReadFile(*fileName).split('\n');
-    entries.removeIf([](const QByteArray& line) { return line.startsWith('[') || line.trimmed().isEmpty(); });
+    std::vector<TableLine> entries;
+    for (int line = 1; const QByteArray& text : ReadFile(*fileName).split('\n')) {
+        if (!text.startsWith('[') && !text.trimmed().isEmpty())
+            entries.push_back({line, text});
+        ++line;
+    }
     const auto count = [&](const char* prefix) {
         return std::ranges::count_if(entries,
-                                     [&](const QByteArray& line) { return line.startsWith(prefix); });
+                                     [&](const TableLine& entry) { return entry.Text.startsWith(prefix); });
     };
 
     // The keys are only counted: an entry's place in its table is its place in the file.
-    const qsizetype big5Count = count("BIG5");
-    Table big5 = ReadCodes(entries.first(big5Count));
-    gbTable = ReadCodes(entries.sliced(big5Count, count("GB")));
-    big5Table = std::move(big5);
+    const auto big5Count = static_cast<std::size_t>(count("BIG5"));
+    const auto gbCount = std::min(static_cast<std::size_t>(count("GB")), entries.size() - big5Count);
+    const std::span<const TableLine> all(entries);
+    try {
+        Table big5 = ReadCodes(NativePath(*fileName), all.first(big5Count));
+        gbTable = ReadCodes(NativePath(*fileName), all.subspan(big5Count, gbCount));
+        big5Table = std::move(big5);
+    } catch (const ELanguageTableError&) {
+        damagedTable = true;
+        throw;
+    }
 }
 
 void ClearLanguageTable() {
     gbTable = Table();
     big5Table = Table();
+    damagedTable = false;
 }
 
 int GBIndex(const QByteArray& pair) {

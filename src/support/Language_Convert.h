@@ -7,7 +7,19 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/core/Errors.h"
+
 namespace tessor {
+
+// A table file with an entry that gives no character code.
+class ELanguageTableError : public EConvertError {
+public:
+    ELanguageTableError(const QString& fileName, int line, const QString& entry);
+
+    QString FileName;  // native, as the user knows it
+    int Line;          // counted from 1
+    QString Entry;
+};
 
 // Bytes of one code page to bytes of the other. The table is loaded on first use.
 QByteArray ConvertGBToBIG5(const QByteArray& text);
@@ -18,9 +30,11 @@ QString ConvertGBToBIG5(const QString& text);
 QString ConvertBIG5ToGB(const QString& text);
 
 // Reads the table file of the client folder, else the one beside the executable. A missing file is reported
-// to the user and a malformed one raises; both leave the tables empty.
+// to the user, and leaves the tables empty for the next conversion to try again. A damaged one raises
+// ELanguageTableError to the conversion that loads it; from then on, until the tables are cleared, every
+// conversion answers its text unconverted.
 void LoadLanguageTable();
-// The unit's finalisation: forgets both tables.
+// The unit's finalisation: forgets both tables, and a damaged file.
 void ClearLanguageTable();
 
 // The place of a double-byte character in its table, or -1.

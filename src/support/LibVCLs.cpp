@@ -20,6 +20,17 @@ bool IsNumber(TFieldType type) {
     return type == ftSmallint || type == ftInteger || type == ftFloat;
 }
 
+// Writes with the field's read-only flag cleared, and restores the flag on every path.
+template <class Write>
+bool WriteUnlocked(TField* field, Write write) {
+    if (!field)
+        return false;
+    const ScopeExit restore([field, readOnly = field->ReadOnly()] { field->SetReadOnly(readOnly); });
+    field->SetReadOnly(false);
+    write(*field);  // a text field cuts the value to its size, and splits no character
+    return true;
+}
+
 }  // namespace
 
 TDataSetEvents SaveAndClearDataSetEvents(TDataSet* dataSet) {
@@ -61,15 +72,16 @@ void RestoreEvents(TDataSet* dataSet, const std::vector<TNamedEvent>& events) {
 }
 
 bool SetFieldValue(TField* field, const QString& text, bool numbersAsEditText) {
-    if (!field)
-        return false;
-    const ScopeExit restore([field, readOnly = field->ReadOnly()] { field->SetReadOnly(readOnly); });
-    field->SetReadOnly(false);
-    if (numbersAsEditText && IsNumber(field->DataType()))
-        field->SetText(text);
-    else
-        field->SetAsString(text);  // a text field cuts it to its size, and splits no character
-    return true;
+    return WriteUnlocked(field, [&](TField& writable) {
+        if (IsNumber(writable.DataType()) && !numbersAsEditText)
+            writable.SetAsString(text);
+        else
+            writable.SetText(text);
+    });
+}
+
+bool StoreFieldValue(TField* field, const QString& value) {
+    return WriteUnlocked(field, [&](TField& writable) { writable.SetAsString(value); });
 }
 
 bool DataSetHasRows(const TDataSet* dataSet) {

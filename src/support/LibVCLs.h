@@ -55,9 +55,13 @@ private:
     TDataSetEvents events_;
 };
 
-// Writes a field, also a read-only one, and runs its validation as a user's input does. False without a
-// field.
+// Writes a text into a field as a user's input, also into a read-only field: through the field's text
+// handler, which converts a text of the interface for the database, and its validation. A number field takes
+// the text as its edit text only when asked, and otherwise as its value. False without a field.
 bool SetFieldValue(TField* field, const QString& text, bool numbersAsEditText = false);
+// Writes a value as the field stores it, also into a read-only field, past its text handler: for what comes
+// from the database or the server, which a text handler would convert a second time. Its validation runs.
+bool StoreFieldValue(TField* field, const QString& value);
 // True for an open data set that is being browsed and holds a record.
 bool DataSetHasRows(const TDataSet* dataSet);
 

@@ -193,6 +193,19 @@ TEST_F(FieldLookups, DocumentTypesComeFromTheShellsWindow) {
     EXPECT_EQ(suite.Find<TControl>("txtMB003C").Caption(), "转账凭证");
 }
 
+// A Traditional interface shows it converted, and a second conversion would change it.
+TEST_F(FieldLookups, AChosenPhraseIsStoredAsTheCompanyHoldsIt) {
+    suite.Execute("UPDATE PHRASES SET PHRASE = '著名品牌的退货' WHERE CODE = '01'");
+    suite.Options.InterfaceLanguage = Language::Traditional;
+    suite.Start();
+    Key(Qt::Key_F7);
+    FocusOn("edMB019");
+    Work("", {Qt::Key_Return});
+    Key(Qt::Key_F2);
+    EXPECT_EQ(Value("MB019"), "著名品牌的退货");
+    EXPECT_EQ(Text("edMB019"), "著名品牌的退貨");
+}
+
 TEST_F(FieldLookups, AccountsComeFromTheTree) {
     suite.Start();
     GoTo("2404");

@@ -349,5 +349,16 @@ TEST_F(OpenModes, TheCallersValuesAndConditionMakeOneRecordsVisit) {
     EXPECT_TRUE(suite.IsClosed());
 }
 
+TEST_F(OpenModes, TheCallersTextsOfATraditionalInterfaceAreStoredInSimplified) {
+    Variant values = Variant::NewArray({{0, 1}, {0, 0}});
+    values.Put(0, 0, "MB019");
+    values.Put(1, 0, "單據備註");
+    suite.Options.InterfaceLanguage = Language::Traditional;
+    suite.Options.Call = {7, "", values};
+    suite.Start();
+    EXPECT_EQ(Value("MB019"), "单据备注");
+    EXPECT_EQ(Text("edMB019"), "單據備註");
+}
+
 }  // namespace
 }  // namespace tessor::kit

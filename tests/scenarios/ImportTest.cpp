@@ -53,7 +53,7 @@ TEST_F(Import, TheShellImportsAFileAndEnds) {
 
 TEST_F(Import, StopsAtARefusedRecordAndKeepsTheEarlierOnes) {
     const std::pair<QString, QString> cases[] = {
-        {Record("9999"), suite.Message("E100007")},
+        {Record("9999"), suite.Message("E100007", "单别")},
         {Record("2401"), suite.Message("E000002", "单别")},
         {Record("2452", ""), Required("凭证单别")},
         {Record("2452").remove(R"(MB003="9101")"), "元素<row>缺少属性“MB003”"},
@@ -65,7 +65,26 @@ TEST_F(Import, StopsAtARefusedRecordAndKeepsTheEarlierOnes) {
         EXPECT_EQ(Run(Document(Record("2451") + refused + Record("2453"))), message);
         EXPECT_EQ(Imported(), "2451");
         EXPECT_FALSE(suite.IsClosed());
+        // Nothing of the refused record is left for a save.
+        EXPECT_EQ(Mode(), "浏览");
+        Key(Qt::Key_F12);
+        EXPECT_EQ(Imported(), "2451");
     }
+}
+
+TEST_F(Import, AFieldThatTheTableLacksIsNamed) {
+    const QString document =
+        Document(Record("2451")).replace(R"(headfields="MB002|MB003)", R"(headfields="MB002|NOPE|MB003)");
+    EXPECT_EQ(Run(document), "本程序没有要导入的字段“NOPE”");
+    EXPECT_EQ(Mode(), "浏览");
+    Key(Qt::Key_F12);
+    EXPECT_EQ(Imported(), "");
+}
+
+TEST_F(Import, TextsOfATraditionalInterfaceAreStoredInSimplified) {
+    suite.Options.InterfaceLanguage = Language::Traditional;
+    EXPECT_EQ(Run(Document(Record("2451").replace("甲 &amp; 乙", "單據備註"))), "");
+    EXPECT_EQ(suite.Setting("2451", "MB019"), "单据备注");
 }
 
 TEST_F(Import, ARecordThatTheServerRefusesIsReportedAndLeftOut) {

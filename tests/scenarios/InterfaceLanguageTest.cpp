@@ -4,7 +4,10 @@
 #include <QMenu>
 #include <sstream>
 
+#include "platform/system/Files.h"
+#include "platform/ui/ListView.h"
 #include "scenarios/Desk.h"
+#include "suite/components/PickList.h"
 #include "suite/server/Client.h"
 
 namespace tessor::kit {
@@ -153,6 +156,9 @@ TEST_F(InterfaceLanguage, ADamagedImportIsReportedInTheLanguage) {
         Start(language);
         suite.Options.Call = {13, "<dataimport><record>"};
         Start(language);
+        suite.Options.Call = {13, R"(<dataimport headfields="NOPE"><record><head><row/></head></record>
+                                     </dataimport>)"};
+        Start(language);
         const QStringList texts = dialogs.TakeTexts();
         EXPECT_THAT(
             texts, ElementsAre(In(language, "要导入的文件中，元素<record>没有head/row",
@@ -161,9 +167,75 @@ TEST_F(InterfaceLanguage, ADamagedImportIsReportedInTheLanguage) {
                                In(language, "要导入的文件不是XML：第1行开始与结束标记不符，或缺少结束标记",
                                   "要導入的文件不是XML：第1行開始與結束標記不符，或缺少結束標記",
                                   "The document to import is not XML: On line 1, a start tag and its end tag "
-                                  "differ, or an end tag is missing")));
+                                  "differ, or an end tag is missing"),
+                               In(language, "本程序没有要导入的字段“NOPE”", "本程序沒有要導入的字段“NOPE”",
+                                  "This program has no field \"NOPE\" to import")));
     }
     suite.Options.Call = {};
+}
+
+TEST_F(InterfaceLanguage, TheTitleTheLookupsAndTheirRefusalsNameWhatTheyAreFor) {
+    const struct {
+        Language Reader;
+        QString Caption;
+        QStringList Lookups;  // of the document type, the voucher type and the remark
+        QString Refusal;      // of an unknown voucher type
+    } kWords[] = {
+        {Language::Simplified,
+         "分录性质设置-销退成本[示范电器]",
+         {"单别信息查询|编号|名称", "单别信息查询|编号|名称", "常用语查询|编号|常用语"},
+         "[凭证单别]不存在，或其单据性质不适用。请重新输入或按F2查询。"},
+        {Language::Traditional,
+         "分錄性質設置-銷退成本[示範電器]",
+         {"單別信息查詢|編號|名稱", "單別信息查詢|編號|名稱", "常用語查詢|編號|常用語"},
+         "[憑證單別]不存在，或其單據性質不適用。請重新輸入或按F2查詢。"},
+        {Language::English,
+         "Journal Entry Settings - Sales Return Cost [示范电器]",
+         {"Document Types|Code|Name", "Voucher Types|Code|Name", "Phrases|Code|Phrase"},
+         "[Voucher Type] is unknown, or of another nature. Type another, or press F2 to look one up."},
+    };
+    for (const auto& words : kWords) {
+        SCOPED_TRACE(LanguageTag(words.Reader).toStdString());
+        EXPECT_EQ(Start(words.Reader).Caption(), words.Caption);
+        Key(Qt::Key_F5);
+        QStringList lookups;
+        for (const QString edit : {"edMB002", "edMB003", "edMB019"}) {
+            dialogs.Expect<suite::TPickList>([&](suite::TPickList& list) {
+                QStringList texts{list.Caption()};
+                for (const auto& column : *list.lstRows->Columns())
+                    texts += column->Caption();
+                lookups += texts.join('|');
+                Press(list, Qt::Key_Escape);
+            });
+            FocusOn(edit);
+            Key(Qt::Key_F2);
+        }
+        EXPECT_EQ(lookups, words.Lookups);
+
+        dialogs.Answer();
+        Enter("edMB003", "2451");
+        EXPECT_EQ(dialogs.TakeTexts(), QStringList{words.Refusal});
+    }
+}
+
+TEST_F(InterfaceLanguage, ADamagedLanguageTableIsReportedOnceAndMessagesComeUnconverted) {
+    Start(Language::Traditional);
+    suite.Stop();
+    const QString table = suite.Path("Language");
+    QByteArray entries = ReadFile(table);
+    entries.insert(entries.indexOf('\n') + 1, "BIG5_bad=$ZZZZ\r\n");
+    WriteFile(table, entries);
+
+    Start(Language::Traditional);
+    dialogs.AcceptAll();
+    Key(Qt::Key_F5);
+    Enter("9999");
+    Enter("9998");
+    const QString unconverted = suite.Message("E100007", "單別");
+    EXPECT_THAT(dialogs.TakeTexts(), ElementsAre("文件" + NativePath(table) +
+                                                     "第2行的“BIG5_bad=$ZZZZ”不是有效的字符代碼，"
+                                                     "以後的信息將不經簡繁轉換顯示。",
+                                                 unconverted, unconverted));
 }
 
 // The window and another client of one server, each in its own language.

@@ -97,10 +97,10 @@ TEST_F(Records, UnknownAndDuplicateCodesAreRefusedAndKeepTheFocus) {
         QString Typed;
         QString Message;
     } cases[] = {
-        {"edMB002", "9999", suite.Message("E100007")},
-        {"edMB002", "2301", suite.Message("E100007")},  // of another nature
+        {"edMB002", "9999", suite.Message("E100007", "单别")},
+        {"edMB002", "2301", suite.Message("E100007", "单别")},  // of another nature
         {"edMB002", "2401", suite.Message("E000002", "单别")},
-        {"edMB003", "2451", suite.Message("E100007")},
+        {"edMB003", "2451", suite.Message("E100007", "凭证单别")},
         {"edMB012", "7777", suite.Message("E100009")},
         {"edMB012", "1411", suite.Message("E100009")},  // cannot be booked to
         {"edMB012", "' OR 1=1 --", suite.Message("E100009")},

@@ -4,6 +4,7 @@
 #include "kit/Ui.h"
 #include "platform/core/Errors.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/Files.h"
 #include "platform/system/Host.h"
 #include "suite/components/conversion/LanguageTable.h"
 #include "support/FixWideCharCodepage.h"
@@ -60,10 +61,22 @@ TEST_F(Tables, AMissingFileIsReportedOnceForEachConversion) {
     EXPECT_EQ(dialogs.TakeTexts(), QStringList(2, "Can't find file Language !!"));
 }
 
-TEST_F(Tables, AMalformedFileLeavesBothTablesEmpty) {
-    machine.Write("Language", "BIG5_x=$B0A1\nGB_x=$A4G0\n");
-    EXPECT_THROW(ConvertGBToBIG5(Bytes("A1A1")), EConvertError);
-    EXPECT_THROW(ConvertBIG5ToGB(Bytes("A140")), EConvertError);
+TEST_F(Tables, ADamagedFileIsReportedOnceWithItsLineAndThenLeavesTextsAsTheyAre) {
+    machine.Write("Language", "[BIG5]\r\nBIG5_x=$B0A1\r\n\r\n[GB]\r\nGB_x=$A4G0\r\n");
+    try {
+        ConvertGBToBIG5(Bytes("A1A1"));
+        ADD_FAILURE() << "The damaged file was not reported";
+    } catch (const ELanguageTableError& error) {
+        EXPECT_EQ(error.FileName, NativePath(machine.Path("Language")));
+        EXPECT_EQ(error.Line, 5);
+        EXPECT_EQ(error.Entry, "GB_x=$A4G0");
+    }
+    EXPECT_EQ(ConvertBIG5ToGB(Bytes("A140")), Bytes("A140"));
+    EXPECT_EQ(ConvertGBToBIG5(QString("单别")), "单别");
+
+    // Until the module is loaded again.
+    ClearLanguageTable();
+    EXPECT_THROW(ConvertBIG5ToGB(Bytes("A140")), ELanguageTableError);
 }
 
 TEST_F(Tables, TheGeneratedTableConvertsBothWays) {

@@ -58,6 +58,15 @@ TEST_F(FormRoutines, SetFieldValueWritesAReadOnlyFieldAndLeavesItSo) {
     EXPECT_TRUE(SetFieldValue(form->Code, "a单别名称"));
     EXPECT_EQ(form->Code->AsString(), "a单别");
 
+    // A user's text passes the text handler, and a stored value does not.
+    form->Code->OnSetText = [](TField* field, const QString& text) { field->SetAsString(text.toUpper()); };
+    SetFieldValue(form->Code, "ab");
+    EXPECT_EQ(form->Code->AsString(), "AB");
+    EXPECT_TRUE(StoreFieldValue(form->Code, "ab"));
+    EXPECT_EQ(form->Code->AsString(), "ab");
+    EXPECT_TRUE(form->Code->ReadOnly());
+    EXPECT_FALSE(StoreFieldValue(nullptr, "x"));
+
     form->Code->OnValidate = [](TField*) { Abort(); };
     EXPECT_THROW(SetFieldValue(form->Code, "x"), EAbort);
     EXPECT_TRUE(form->Code->ReadOnly());

@@ -36,11 +36,14 @@ constexpr Master kMasters[] = {
     {"INVMB", "品号信息查询", "Items", "MB001", "MB002", "1=1"},
 };
 
-// In a condition, {code} and {name} stand for the master's two columns.
+// In a condition, {code} and {name} stand for the master's two columns. A window whose master serves more
+// than one kind of code may have a title of its own.
 struct Window {
     const char* Table;
     const char* Number;
     const char* Condition;
+    const char* ChineseTitle = nullptr;
+    const char* EnglishTitle = nullptr;
 };
 
 constexpr char kAnyPart[] = "instr(upper({code}), upper(?1)) OR instr({name}, ?1)";
@@ -48,7 +51,7 @@ constexpr char kBeginning[] = "instr(upper({code}), upper(?1)) = 1";
 
 constexpr Window kWindows[] = {
     {"CMSMQ", "19", "MQ003 IN (?, ?)"},
-    {"CMSMQ", "23", "MQ003 = ? AND MQ004 = ?"},
+    {"CMSMQ", "23", "MQ003 = ? AND MQ004 = ?", "单别信息查询", "Voucher Types"},
     {"CMSME", "01", "1=1"},
     {"ACTMA", "66", kAnyPart},
     {"ACTMA", "67", kBeginning},
@@ -107,7 +110,8 @@ Lookup Lookup::Run(Workplace& workplace, const QString& table, const QString& wi
     std::vector<Variant> values = {params};
     if (params.IsArray())
         values.assign(params.Items().begin(), params.Items().end());
-    return {workplace.Say(master->ChineseTitle, master->EnglishTitle),
+    return {found->ChineseTitle ? workplace.Say(found->ChineseTitle, found->EnglishTitle)
+                                : workplace.Say(master->ChineseTitle, master->EnglishTitle),
             CodeAnd(workplace, workplace.Say("名称", "Name")), workplace.Select(sql, std::move(values))};
 }
 
