@@ -2,6 +2,7 @@
 #include "query/KvQBE.h"
 
 #include "platform/core/Format.h"
+#include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 
 namespace tessor {
@@ -31,11 +32,18 @@ void TQBEForm::FormShow(QObject* sender) {
     SizeComboDropDowns(header_);
     SizeComboDropDowns(detail_);
     ExtPageControl1Change(this);
-    // Every showing starts as the first one did, ready for typing: the grid on its first key's value, and
-    // the focus on the first control of the page, not on the button that ended the last showing.
-    if (ExtPageControl1->ActivePageIndex() == kGridPage)
-        sg1->MoveTo(startColumn_, kFirstRow);
-    SetActiveControl(nullptr);
+    StartAsFirstShown();
+}
+
+// Every showing starts as the first one did, ready for typing: the grid on its first key's value, and the
+// focus on the first control of the page, not on the button that ended the last showing. A value that the
+// grid refuses keeps its cell, and is refused aloud only when the user leaves it.
+void TQBEForm::StartAsFirstShown() {
+    const ScopedValue quiet(quietValidation_, true);
+    Attempt([this] {
+        if (ExtPageControl1->ActivePageIndex() != kGridPage || sg1->MoveTo(startColumn_, kFirstRow))
+            SetActiveControl(nullptr);
+    });
 }
 
 void TQBEForm::FormActivate(QObject*) {

@@ -104,6 +104,7 @@ private:
 
     // The dialog as a whole
     void BuildFieldLists();
+    void StartAsFirstShown();
     void DoCondition();
     void FormActivate(QObject*);
     void ExtPageControl1Change(QObject*);
@@ -190,6 +191,7 @@ private:
 
     FieldCell typedField_;               // that for which the current row's value cell was prepared
     Column startColumn_ = kFieldColumn;  // where each showing starts, in the first row
+    bool quietValidation_ = false;       // a refused value is not told
     bool textsConverted_ = false;
     bool firstActivation_ = true;
     QPointer<THintWindow> listHint_;

@@ -213,7 +213,7 @@ void TQBEForm::sg1ValidateEdit(QObject*, int col, int row, bool& valid) {
     const bool isDate = mask == Data().DateFieldEditMask();
     valid = isDate ? IsValidYMDStr(StyledStrToYMDStr(typed, Data().DateStyle, Data().DateSeparator))
                    : IsValidYearMonth(YearMonthSetText(typed, Data().DateStyle, Data().DateSeparator));
-    if (!valid)
+    if (!valid && !quietValidation_)
         ShowError(isDate ? kBadDate : kBadYearMonth);
 }
 

@@ -233,6 +233,8 @@ TEST_F(Queries, ADateThatDoesNotExistKeepsItsCell) {
         Press(Dialog(), Qt::Key_A, Qt::ControlModifier);
         Type(Dialog(), "20241301");
     });
+    // Nor does the next showing: the date keeps its cell until it is left.
+    Visit([&] { EXPECT_EQ(QPoint(Grid().Col(), Grid().Row()), QPoint(2, 2)); });
 }
 
 TEST_F(Queries, FreeTextRunsWithItsSortOrderAndRowLimit) {
