@@ -64,13 +64,18 @@ void TfrmBase::ShowEditState(TDataSetState state) {
 
 std::optional<QString> TfrmBase::OpenDataSet(TClientDataSet& dataSet, const QString& where,
                                              const QString& orderBy) {
-    const bool isMain = &dataSet == Data().cdsMain;
-    if constexpr (!kEarlierBuild) {
-        if (isMain)
-            RememberCondition(where, orderBy);
-    }
     auto error = OpenDataSetWhere(dataSet, where, orderBy);
-    if (error && isMain) {
+    if (&dataSet != Data().cdsMain)
+        return error;
+    if (!error) {
+        takenCondition_ = {where, orderBy};
+        // The colours are asked for only with a condition that the server has taken.
+        if constexpr (!kEarlierBuild)
+            RememberCondition(where, orderBy);
+        return error;
+    }
+    // A refused condition leaves the records of the last one that the server took, with their columns.
+    if (OpenDataSetWhere(dataSet, takenCondition_.Where, takenCondition_.OrderBy)) {
         Data().RecordCount = 0;
         UpdateRecordState(dataSet);
     }

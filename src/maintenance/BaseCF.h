@@ -180,6 +180,9 @@ private:
     void BuildQuickLocate();
 
     void RememberCondition(const QString& where, const QString& orderBy);  // current build only
+    // That of the last opening of the main data set that the server took; before any, all records, as the
+    // data module opened them.
+    QueryCondition takenCondition_{kAllRecords, {}};
     void EnableCommands();
     bool HasUnsavedChanges() const;
     void DiscardChanges();

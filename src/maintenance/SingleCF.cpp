@@ -124,7 +124,11 @@ void TfrmSingle::OpenWithCallerCondition() {
     callerConditionApplied_ = true;
 #endif
     try {
-        OpenDataSet(*Data().cdsMain, CallerText, {});
+        if (const auto refusal = OpenDataSet(*Data().cdsMain, CallerText, {})) {
+            // Not the records that the data module opened with: the caller wanted others.
+            (void)OpenDataSet(*Data().cdsMain, kNoRecords, {});
+            TellQueryRefused(*refusal, false);
+        }
     } catch (const Exception& error) {
         WriteAlertLog("Class BaseCF-476", error.Message());
         throw;

@@ -181,6 +181,8 @@ private:
     bool SendRecord();
     // Runs a query that the user started, and shows its result or its failure.
     void RunQuery(const std::function<void()>& open);
+    // The server's reason, then the advice to check the conditions; Cancel there may end the command.
+    void TellQueryRefused(const QString& reason, bool mayAbort);
     QString SchemeCaption(const QString& storedName) const;
     void OpenQuery(const QString& where, const QString& orderBy);
     void miOKClick(QObject*) {

@@ -87,6 +87,11 @@ std::optional<QString> TfrmSingle::OpenDataSet(TClientDataSet& dataSet, const QS
     auto error = TfrmBase::OpenDataSet(dataSet, where, orderBy);
     if (&dataSet == Data().cdsMain && !dataSet.IndexFieldNames().isEmpty())
         Data().BaseOrder = dataSet.IndexFieldNames();
+    // The current record was reached before its styles came.
+    if constexpr (!kEarlierBuild) {
+        if (&dataSet == Data().cdsMain && !error)
+            Data().RefreshRecordColor();
+    }
     return error;
 }
 
@@ -110,9 +115,13 @@ void TfrmSingle::RunQuery(const std::function<void()>& open) {
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& error) {
-        ShowError(error.Message());
-        Brokers->ShowMsg(msg::kQueryFailed);
+        TellQueryRefused(error.Message(), true);
     }
+}
+
+void TfrmSingle::TellQueryRefused(const QString& reason, bool mayAbort) {
+    ShowError(reason);
+    Brokers->ShowMsg(msg::kQueryFailed, {}, mayAbort);
 }
 
 void TfrmSingle::OpenQuery(const QString& where, const QString& orderBy) {

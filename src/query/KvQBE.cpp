@@ -1,6 +1,8 @@
 // The query dialog: set-up and the result.
 #include "query/KvQBE.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 
 namespace tessor {
@@ -30,6 +32,18 @@ void TQBEForm::FormShow(QObject* sender) {
     SizeComboDropDowns(header_);
     SizeComboDropDowns(detail_);
     ExtPageControl1Change(this);
+    StartAsFirstShown();
+}
+
+// Every showing starts as the first one did, ready for typing: the grid on its first key's value, and the
+// focus on the first control of the page, not on the button that ended the last showing. A value that the
+// grid refuses keeps its cell, and is refused aloud only when the user leaves it.
+void TQBEForm::StartAsFirstShown() {
+    const ScopedValue quiet(quietValidation_, true);
+    Attempt([this] {
+        if (ExtPageControl1->ActivePageIndex() != kGridPage || sg1->MoveTo(startColumn_, kFirstRow))
+            SetActiveControl(nullptr);
+    });
 }
 
 void TQBEForm::FormActivate(QObject*) {
@@ -109,8 +123,22 @@ void TQBEForm::DoCondition() {
 
 void TQBEForm::BBOKClick(QObject*) {
     // Leaving the grid ends its edit, which it may refuse.
-    if (Defocus(*sg1))
+    if (Defocus(*sg1) && (ExtPageControl1->ActivePageIndex() != kGridPage || AcceptsGridRows()))
         SetModalResult(mrOk);
+}
+
+bool TQBEForm::AcceptsGridRows() {
+    const auto unknown = FindUnknownName(GridRows(), syntax_);
+    if (!unknown)
+        return true;
+    const int row = kFirstRow + unknown->Row;
+    const QString refusal = unknown->IsOperator
+                                ? GetLangText("TQBEForm", "sUnknownOperator", "第%s行的操作符“%s”不存在。")
+                                : GetLangText("TQBEForm", "sUnknownField", "第%s行的查询字段“%s”不存在。");
+    MessageDlg(FormatLeniently(refusal, std::vector<Variant>{QString::number(row), unknown->Text}), mtError);
+    sg1->MoveTo(unknown->IsOperator ? kOperatorColumn : kFieldColumn, row);
+    SetActiveControl(sg1);
+    return false;
 }
 
 QueryCondition TQBEForm::GetCondition() {

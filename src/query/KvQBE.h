@@ -58,6 +58,7 @@ protected:
 
 private:
     enum Column { kFieldColumn, kOperatorColumn, kValueColumn, kConnectorColumn };
+    static constexpr int kFirstRow = 1;
     enum Page { kGridPage, kFreePage, kDetailPage };
     // The lines of moMsgLNG.
     enum Message {
@@ -103,6 +104,7 @@ private:
 
     // The dialog as a whole
     void BuildFieldLists();
+    void StartAsFirstShown();
     void DoCondition();
     void FormActivate(QObject*);
     void ExtPageControl1Change(QObject*);
@@ -115,7 +117,10 @@ private:
     QStringList GridChoices(const TField& field) const;
     void FillKeyRows();
     void ResetGrid();
-    int AddGridRow(const QString& label, bool first);
+    // The row's field is that which the label and the name stand for.
+    int AddGridRow(const GridRow& field, bool first);
+    // Shows the first row that names an unknown field or operator, and takes the focus there.
+    bool AcceptsGridRows();
     GridRow GridRowAt(int row) const;
     std::vector<GridRow> GridRows() const;
     // The label, and the field that it stands for: two fields may share a label.
@@ -184,7 +189,9 @@ private:
     QueryCondition result_;
     QStringList storedSchemeNames_;
 
-    FieldCell typedField_;  // that for which the current row's value cell was prepared
+    FieldCell typedField_;               // that for which the current row's value cell was prepared
+    Column startColumn_ = kFieldColumn;  // where each showing starts, in the first row
+    bool quietValidation_ = false;       // a refused value is not told
     bool textsConverted_ = false;
     bool firstActivation_ = true;
     QPointer<THintWindow> listHint_;

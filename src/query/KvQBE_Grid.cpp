@@ -9,7 +9,6 @@
 namespace tessor {
 namespace {
 
-constexpr int kFirstRow = 1;
 constexpr char kOperators[] =
     "等于\t=\r\n大于或等于\t>=\r\n小于或等于\t<=\r\n大于\t>\r\n小于\t<\r\n不等于\t<>\r\n"
     "起始于\tLLIKE\r\n终止于\tRLIKE\r\n包含\tILIKE\r\n存在于\tIN";
@@ -64,11 +63,14 @@ void TQBEForm::ResetGrid() {
     sg1->ClearRow(kFirstRow);
 }
 
-int TQBEForm::AddGridRow(const QString& label, bool first) {
+int TQBEForm::AddGridRow(const GridRow& field, bool first) {
     if (!first)
         sg1->InsertRow(sg1->RowCount());
     const int row = sg1->RowCount() - 1;
-    sg1->SetCell(kFieldColumn, row, label);
+    const TRecordInfo* known = syntax_.FieldOf(field);
+    sg1->SetCell(kFieldColumn, row, known ? known->Label : field.Label);
+    if (known)
+        sg1->ChooseCode(kFieldColumn, row, known->FieldName);
     TypeValueCell(row);
     sg1->MoveTo(kFieldColumn, row);
     return row;
@@ -78,10 +80,11 @@ void TQBEForm::FillKeyRows() {
     int filled = 0;
     for (const QString& name : header_.DataSet ? SplitNames(header_.Table.KeyFields) : QStringList()) {
         if (const TField* field = header_.DataSet->FindField(name); field && field->Visible())
-            AddGridRow(field->DisplayLabel(), filled++ == 0);
+            AddGridRow({.Label = field->DisplayLabel(), .FieldName = field->FieldName()}, filled++ == 0);
     }
+    startColumn_ = filled > 0 ? kValueColumn : kFieldColumn;
     if (filled > 0)
-        sg1->MoveTo(kValueColumn, kFirstRow);
+        sg1->MoveTo(startColumn_, kFirstRow);
 }
 
 GridRow TQBEForm::GridRowAt(int row) const {
@@ -210,7 +213,7 @@ void TQBEForm::sg1ValidateEdit(QObject*, int col, int row, bool& valid) {
     const bool isDate = mask == Data().DateFieldEditMask();
     valid = isDate ? IsValidYMDStr(StyledStrToYMDStr(typed, Data().DateStyle, Data().DateSeparator))
                    : IsValidYearMonth(YearMonthSetText(typed, Data().DateStyle, Data().DateSeparator));
-    if (!valid)
+    if (!valid && !quietValidation_)
         ShowError(isDate ? kBadDate : kBadYearMonth);
 }
 

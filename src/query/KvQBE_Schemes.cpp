@@ -120,15 +120,12 @@ bool TQBEForm::LoadScheme(int page, const QString& text) {
 }
 
 void TQBEForm::LoadGridScheme(const GridScheme& scheme) {
-    // Such a row, as of a scheme saved in another language, would drop out and widen the query unnoticed.
-    for (const GridRow& stored : scheme.Rows) {
-        if (!IsBlank(stored.Label) && !IsBlank(stored.Value) && !syntax_.FindByLabel(Trim(stored.Label)))
-            throw Exception("The scheme names an unknown field: " + stored.Label);
-    }
+    if (const auto unknown = FindUnknownName(scheme.Rows, syntax_))
+        throw Exception("The scheme names an unknown field or operator: " + unknown->Text);
     ResetGrid();
     cbTopRow->SetText(scheme.RowLimit);
     for (bool first = true; const GridRow& stored : scheme.Rows) {
-        const int row = AddGridRow(stored.Label, std::exchange(first, false));
+        const int row = AddGridRow(stored, std::exchange(first, false));
         sg1->SetCell(kOperatorColumn, row, stored.Operator);
         sg1->SetCell(kValueColumn, row, IsBlank(stored.Value) ? QString() : stored.Value);
         sg1->SetCell(kConnectorColumn, row, stored.Connector);
@@ -174,7 +171,7 @@ void TQBEForm::btnDeleteClick(QObject*) {
 std::optional<TQBEForm::Message> TQBEForm::FaultOfName(const QString& name) const {
     if (IsBlank(name))
         return kNameBlank;
-    if (name.size() > kLongestSchemeName)
+    if (CharacterCount(name) > kLongestSchemeName)
         return kNameTooLong;
     const bool taken = std::ranges::any_of(*lstCondition->Items(),
                                            [&](const auto& item) { return item->Caption() == name; });

@@ -180,10 +180,27 @@ const TRecordInfo* GridSyntax::FindByLabel(const QString& label) const {
 }
 
 const TRecordInfo* GridSyntax::FieldOf(const GridRow& row) const {
-    if (IsBlank(row.Label))
+    const QString label = Trim(row.Label);
+    if (label.isEmpty())
         return nullptr;
-    const auto picked = std::ranges::find(Fields, row.FieldName, &TRecordInfo::FieldName);
-    return row.FieldName.isEmpty() || picked == Fields.end() ? FindByLabel(Trim(row.Label)) : &*picked;
+    const auto picked = std::ranges::find_if(Fields, [&](const TRecordInfo& field) {
+        return !row.FieldName.isEmpty() && field.FieldName == row.FieldName && SameText(field.Label, label);
+    });
+    return picked == Fields.end() ? FindByLabel(label) : &*picked;
+}
+
+std::optional<UnknownName> FindUnknownName(const std::vector<GridRow>& rows, const GridSyntax& syntax) {
+    for (int at = 0; at < std::ssize(rows); ++at) {
+        const GridRow& row = rows[at];
+        if (IsBlank(row.Label) || IsBlank(row.Value))
+            continue;
+        if (!syntax.FieldOf(row))
+            return UnknownName{at, false, Trim(row.Label)};
+        const QString operation = Trim(row.Operator);
+        if (!operation.isEmpty() && !IsListedCode(syntax.Operators, MapListCode(syntax.Operators, operation)))
+            return UnknownName{at, true, operation};
+    }
+    return std::nullopt;
 }
 
 QString RowToSQL(const GridRow& row, const GridSyntax& syntax) {

@@ -63,7 +63,7 @@ struct GridRow {
     QString Operator;
     QString Value;
     QString Connector;
-    QString FieldName;  // that the user picked; without one, the first field with the label
+    QString FieldName;  // that the user picked; when no field with the label has it, the first with the label
 
     bool operator==(const GridRow&) const = default;
 };
@@ -79,6 +79,15 @@ struct GridSyntax {
     TDateStyle DateStyle = kYearMonthDay;
     QString DateSeparator;
 };
+
+// A row that holds a value, but names a field or an operator that the grid does not know, as one typed by
+// hand or stored in another language: left out, it would widen the query unnoticed.
+struct UnknownName {
+    int Row;  // counted from 0
+    bool IsOperator;
+    QString Text;
+};
+std::optional<UnknownName> FindUnknownName(const std::vector<GridRow>& rows, const GridSyntax& syntax);
 
 // The row's condition, a blank and its connector; empty for a row that states no sound condition.
 QString RowToSQL(const GridRow& row, const GridSyntax& syntax);

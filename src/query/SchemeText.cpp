@@ -21,7 +21,8 @@ GridScheme GridScheme::FromText(QString text) {
     GridScheme scheme{FetchToken(text, kLimitEnd)};
     while (!text.isEmpty()) {
         const QStringList cells = SplitLines(FetchToken(text, kItemEnd));
-        scheme.Rows.push_back({Trim(cells.value(0)), cells.value(1), cells.value(2), Trim(cells.value(3))});
+        scheme.Rows.push_back({Trim(cells.value(0)), cells.value(1), cells.value(2), Trim(cells.value(3)),
+                               Trim(cells.value(4))});
     }
     return scheme;
 }
@@ -30,7 +31,9 @@ QString GridScheme::Text() const {
     QString text = RowLimit + kLimitEnd;
     for (const GridRow& row : Rows) {
         if (!row.Label.isEmpty() || !row.Value.isEmpty())
-            text += QStringList{row.Label, row.Operator, row.Value, row.Connector}.join("\r\n") + kItemEnd;
+            text +=
+                QStringList{row.Label, row.Operator, row.Value, row.Connector, row.FieldName}.join("\r\n") +
+                kItemEnd;
     }
     return text;
 }

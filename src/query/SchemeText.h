@@ -8,7 +8,9 @@
 
 namespace tessor {
 
-// A scheme of the condition grid. Rows with neither a field nor a value are not stored.
+// A scheme of the condition grid. Rows with neither a field nor a value are not stored. A row is stored as
+// its label, operator, value and connector, and the name of its field, which may share its label with others;
+// a reader of the first four lines takes the first field with the label.
 struct GridScheme {
     static GridScheme FromText(QString text);
     QString Text() const;

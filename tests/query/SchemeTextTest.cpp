@@ -7,15 +7,21 @@
 namespace tessor {
 namespace {
 
-TEST(SchemeText, AGridIsStoredWithoutItsEmptyRows) {
-    const std::vector<GridRow> kept{
-        {"单别", "等于", "A01", "AND"}, {"备注", "包含", "", "OR"}, {"", "等于", " x ", "AND"}};
+TEST(SchemeText, AGridIsStoredWithoutItsEmptyRowsAndWithTheirFieldsNames) {
+    const std::vector<GridRow> kept{{"单别", "等于", "A01", "AND", "MB002"},
+                                    {"备注", "包含", "", "OR", "MB019"},
+                                    {"", "等于", " x ", "AND"}};
     const QString text = GridScheme{"500", {kept[0], {"", "等于", "", "AND"}, kept[1], kept[2]}}.Text();
-    EXPECT_EQ(text, "500\a单别\r\n等于\r\nA01\r\nAND\b备注\r\n包含\r\n\r\nOR\b\r\n等于\r\n x \r\nAND\b");
+    EXPECT_EQ(text,
+              "500\a单别\r\n等于\r\nA01\r\nAND\r\nMB002\b备注\r\n包含\r\n\r\nOR\r\nMB019\b\r\n等于\r\n x "
+              "\r\nAND\r\n\b");
 
     const GridScheme read = GridScheme::FromText(text);
     EXPECT_EQ(read.RowLimit, "500");
     EXPECT_EQ(read.Rows, kept);
+    // As stored before rows had the fifth line.
+    EXPECT_EQ(GridScheme::FromText("1\a单别\r\n等于\r\nA01\r\nAND\b").Rows,
+              (std::vector<GridRow>{{"单别", "等于", "A01", "AND"}}));
 }
 
 TEST(SchemeText, AFreeTextIsStoredWithItsSortOrder) {

@@ -5,14 +5,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 
 #include "kit/Suite.h"
 #include "kit/Ui.h"
 #include "platform/core/Properties.h"
+#include "platform/core/Strings.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/system/Files.h"
 #include "platform/ui/AlignGrid.h"
 #include "platform/ui/Bars.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Menus.h"
@@ -34,17 +38,20 @@ protected:
     TForm& Dialog() const { return *dialog_; }
     TStringAlignGrid& Grid() const { return In<TStringAlignGrid>("sg1"); }
 
-    // Opens the dialog, works it, and ends it with OK's accelerator, or with Esc.
-    void Query(const std::function<void()>& work, bool confirm = true) {
+    // Opens the dialog and works it; the work ends it.
+    void Work(const std::function<void()>& work) {
         dialogs.Run([&](TForm& dialog) {
             dialog_ = &dialog;
             work();
-            if (confirm)
-                Press(dialog, Qt::Key_O, Qt::AltModifier);
-            else
-                Press(dialog, Qt::Key_Escape);
         });
         Press(suite.Form(), Qt::Key_F6);
+    }
+    // Opens the dialog, works it, and ends it with OK's accelerator, or with Esc.
+    void Query(const std::function<void()>& work, bool confirm = true) {
+        Work([&] {
+            work();
+            Press(Dialog(), confirm ? Qt::Key_O : Qt::Key_Escape, confirm ? Qt::AltModifier : Qt::NoModifier);
+        });
     }
     void Visit(const std::function<void()>& work) { Query(work, false); }
 
@@ -141,6 +148,15 @@ protected:
             types += records.FieldByName("MB002")->AsString();
         }
         return types.join(' ');
+    }
+
+    // The lines of the alert logs whose names begin like that.
+    QStringList LogLines(const QString& name) const {
+        QStringList lines;
+        for (const QString& file : QDir(suite.Path("Log")).entryList({"Alert_" + name + '*'}))
+            lines += SplitLines(QString::fromUtf8(ReadFile(suite.Path("Log/" + file))));
+        lines.removeAll({});
+        return lines;
     }
 
     static Variant ValueOf(QObject& object, const char* property) {

@@ -37,6 +37,32 @@ TEST_F(Queries, TheDialogOpensOnTheKeysValueAndKeepsItForTheNextQuery) {
     EXPECT_EQ(Found(), "2407");
 }
 
+TEST_F(Queries, EveryShowingStartsInTheFirstKeysValueReadyForTyping) {
+    suite.Start();
+    const auto typeThere = [&](const QString& value) {
+        EXPECT_EQ(Dialog().ActiveControl(), &Grid());
+        EXPECT_EQ(QPoint(Grid().Col(), Grid().Row()), QPoint(2, 1));
+        Type(Dialog(), value);
+    };
+    // Ended by a click on OK from another cell, by Esc from another cell, and by OK's accelerator.
+    Work([&] {
+        typeThere("2407");
+        ClickCell(3, 1);
+        Click(In<TControl>("BBOK"));
+    });
+    EXPECT_EQ(Found(), "2407");
+    Visit([&] {
+        typeThere("2408");
+        ClickCell(0, 1);
+    });
+    EXPECT_EQ(Found(), "2407");
+    Query([&] {
+        typeThere("2409");
+        Press(Dialog(), Qt::Key_Return);
+    });
+    EXPECT_EQ(Found(), "2409");
+}
+
 TEST_F(Queries, RowsCombineQuotesJoinedNamesChoicesAndCheckBoxes) {
     suite.Execute("UPDATE PKVMB SET MB019 = 'O''Neil; 100 -- ok' WHERE MB002 = '2433'");
     suite.Start();
@@ -108,8 +134,35 @@ TEST_F(Queries, RowsComeAndGoByKeys) {
 TEST_F(Queries, NothingTypedIntoTheGridChangesTheShapeOfTheQuery) {
     suite.Start();
     EXPECT_EQ(QueryRows({{"单别", "等于", "x' OR '1'='1"}}), "");
-    EXPECT_EQ(QueryRows({{"单别", "<> '' OR MB002 =", "x", "OR"}, {"单别", "等于", "2402"}}), "2402");
     EXPECT_EQ(QueryRows({{"单别", "大于", "2448", "OR 1=1 OR"}, {"单别", "小于", "2450"}}), "2449");
+}
+
+TEST_F(Queries, ARowWhoseFieldOrOperatorMatchesNothingIsRefusedByItsNumber) {
+    const auto refused = [&](const std::vector<Row>& rows) {
+        TypeRows(rows);
+        dialogs.Answer();
+        Press(Dialog(), Qt::Key_O, Qt::AltModifier);
+        EXPECT_TRUE(Dialog().Visible());
+        const QStringList texts = dialogs.TakeTexts();
+        return texts.value(0);
+    };
+    suite.Start();
+    EXPECT_EQ(QueryRows({{"单别", "起始于", "240"}}), "2401 2402 2403 2404 2405 2406 2407 2408 2409");
+    Query([&] {
+        EXPECT_EQ(refused({{"单别", "等于", "2402", "OR"}, {"单别x", "等于", "2403"}}),
+                  "第2行的查询字段“单别x”不存在。");
+        EXPECT_EQ(refused({{"单别", "<> '' OR MB002 =", "x", "OR"}, {"单别", "等于", "2402"}}),
+                  "第1行的操作符“<> '' OR MB002 =”不存在。");
+        // A code typed in place of the operator's text is known.
+        TypeRows({{"单别", ">=", "2449"}, {"单别x", "等于"}});
+    });
+    EXPECT_EQ(Found(), "2449 2450");
+
+    suite.Options.InterfaceLanguage = Language::English;
+    suite.Restart();
+    Visit([&] {
+        EXPECT_EQ(refused({{"Nonesuch", "equals", "2402"}}), "Row 1: there is no field \"Nonesuch\".");
+    });
 }
 
 TEST_F(Queries, ANumberFieldTakesOnlyNumbers) {
@@ -120,7 +173,7 @@ TEST_F(Queries, ANumberFieldTakesOnlyNumbers) {
     EXPECT_EQ(QueryRows({{"审批限额", "等于", "x12.50"}}), "2403");
 
     Query([&] {
-        ClickCell(2, 1);
+        // The dialog opens on the value, selected.
         Paste("1 OR 1=1");
         EXPECT_EQ(Grid().Cell(2, 1), "12.50") << "the keys refuse the paste";
         Paste(" 1,012.5\n");
@@ -180,6 +233,8 @@ TEST_F(Queries, ADateThatDoesNotExistKeepsItsCell) {
         Press(Dialog(), Qt::Key_A, Qt::ControlModifier);
         Type(Dialog(), "20241301");
     });
+    // Nor does the next showing: the date keeps its cell until it is left.
+    Visit([&] { EXPECT_EQ(QPoint(Grid().Col(), Grid().Row()), QPoint(2, 2)); });
 }
 
 TEST_F(Queries, FreeTextRunsWithItsSortOrderAndRowLimit) {
@@ -249,21 +304,31 @@ TEST_F(Queries, TheSortOrderIsPutTogetherWithTheMouse) {
 
 TEST_F(Queries, AConditionThatTheServerRefusesIsShownAndWorkGoesOn) {
     TForm& form = suite.Start();
+    const QString shown = QueryRows({{"单别", "起始于", "240"}});
+    const auto expectRefusal = [&](const QString& reason) {
+        const QStringList texts = dialogs.TakeTexts();
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_THAT(texts[0].toStdString(), testing::HasSubstr(reason.toStdString()));
+        EXPECT_EQ(texts[1], suite.Message("W000001"));
+        // The records and the columns stay as they were.
+        EXPECT_EQ(Found(), shown);
+        EXPECT_GT(suite.Find<TwwDBGrid>("gdHead").FieldCount(), 10);
+    };
     Query([&] {
         TypeFreeText("NOSUCH = 1");
         SaveScheme("bad");
         dialogs.Answer().Answer();
     });
-    const auto expectRefusal = [&] {
-        const QStringList texts = dialogs.TakeTexts();
-        ASSERT_EQ(texts.size(), 2);
-        EXPECT_TRUE(texts[0].contains("NOSUCH"));
-        EXPECT_EQ(texts[1], suite.Message("W000001"));
-    };
-    expectRefusal();
+    expectRefusal("NOSUCH");
+    Query([&] {
+        TypeFreeText("1=1; DELETE FROM PKVMB");
+        dialogs.Answer().Answer();
+    });
+    expectRefusal("SQL");
     dialogs.Answer().Answer();
     RunScheme(0);
-    expectRefusal();
+    expectRefusal("NOSUCH");
+    EXPECT_EQ(LogLines("knlBase-103").size(), 3);
 
     suite.SetUserSetting("InputSettings002/IsKeepOnAdd", "False");
     Press(form, Qt::Key_F5);
@@ -275,10 +340,36 @@ TEST_F(Queries, AConditionThatTheServerRefusesIsShownAndWorkGoesOn) {
     EXPECT_EQ(QueryRows({{"单别", "等于", "2402"}}), "2402");
 }
 
-TEST_F(Queries, ACallersRefusedConditionIsOnlyLogged) {
-    suite.Options.Call.Text = "NOSUCH = 1";
-    suite.Start();
-    EXPECT_EQ(Found(), "");
+TEST_F(Queries, ACallersRefusedConditionIsToldAndOpensAnEmptyListWithItsColumns) {
+    const struct {
+        Language Speaks;
+        const char* Condition;
+        const char* Reason;
+        const char* Advice;
+    } kCases[] = {
+        {Language::Simplified, "ZZ999='1'", "没有“ZZ999”这一列。", "查询未能完成，请检查查询条件后再试。"},
+        {Language::Traditional, "MB002='24", "SQL文本無效", "查詢未能完成，請檢查查詢條件後再試。"},
+        {Language::English, "ZZ999='1'", "There is no column \"ZZ999\".",
+         "The query could not be run. Check its conditions and try again."},
+    };
+    int logged = 0;
+    for (const auto& [language, condition, reason, advice] : kCases) {
+        SCOPED_TRACE(condition);
+        suite.Options.InterfaceLanguage = language;
+        suite.Options.Call.Text = condition;
+        dialogs.Answer().Answer();
+        suite.Restart();
+        const QStringList texts = dialogs.TakeTexts();
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_THAT(texts[0].toStdString(), testing::HasSubstr(reason));
+        EXPECT_EQ(texts[1], advice);
+        EXPECT_EQ(Found(), "");
+        EXPECT_GT(suite.Find<TwwDBGrid>("gdHead").FieldCount(), 10);
+        EXPECT_EQ(LogLines("knlBase-103").size(), ++logged);
+    }
+    suite.Options.InterfaceLanguage = Language::Simplified;
+    suite.Options.Call.Text.clear();
+    suite.Restart();
     EXPECT_EQ(QueryRows({{"单别", "等于", "2402"}}), "2402");
 }
 

@@ -1,4 +1,5 @@
 #include "QueryFixture.h"
+#include "query/DocuConditionCF.h"
 
 namespace tessor::kit {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(Schemes, OneOfEachPageRunsFromTheMenuAfterARestart) {
     });
     EXPECT_EQ(QueryButtonStyle(), tbsDropDown);
     EXPECT_EQ(suite.Query("SELECT ActivePage, VCONDITION FROM DOCUS WHERE CREATOR = 'ADMIN' ORDER BY 1"),
-              "0|500\a凭证生成方式\r\n等于\r\n2:汇总\r\nAND\b单别\r\n小于\r\n2410\r\nAND\b;"
+              "0|500\a凭证生成方式\r\n等于\r\n2:汇总\r\nAND\r\nMB048\b单别\r\n小于\r\n2410\r\nAND\r\nMB002\b;"
               "1|3\aMB027 = 'Y'\003单别            \tMB002\b1\t\0030\003");
 
     suite.Restart();
@@ -167,25 +168,30 @@ TEST_F(Schemes, NothingStoredInAGridSchemeChangesTheShapeOfTheQuery) {
     suite.Execute("UPDATE PKVMB SET UDF51 = 7 WHERE MB002 IN ('2403', '2404')");
     ShowColumn("UDF51");
     Store("a", 0,
-          "500\a审批限额\r\n存在于\r\n1) OR (1=1\r\nOR\b单别\r\n<> '' OR MB002 =\r\nx\r\nOR\b"
+          "500\a审批限额\r\n存在于\r\n1) OR (1=1\r\nOR\b"
           "审批限额\r\n存在于\r\n7, 8\r\n\b单别\r\n不等于\r\n2403\r\n\b");
     suite.Start();
     EXPECT_EQ(RunScheme(0), "2404");
 }
 
-TEST_F(Schemes, OneThatNamesAnUnknownFieldIsRefusedRatherThanSelectingEverything) {
+TEST_F(Schemes, OneThatNamesAnUnknownFieldOrOperatorIsRefusedRatherThanSelectingEverything) {
     Store("a", 1, "0\aMB002 = '2401'\003\0030\003");
     Store("b", 0, "500\aDoc. Type\r\nEqual\r\n2402\r\nAND\b");
+    Store("c", 0, "500\a单别\r\n<> '' OR MB002 =\r\nx\r\nOR\b单别\r\n等于\r\n2402\r\nAND\b");
     suite.Start();
     RunScheme(0);
-    dialogs.Answer();
+    dialogs.Answer().Answer();
     EXPECT_EQ(RunScheme(1), "2401");
-    EXPECT_EQ(dialogs.TakeTexts(), QStringList{"方案载入失败!"});
+    EXPECT_EQ(RunScheme(2), "2401");
+    EXPECT_EQ(dialogs.TakeTexts(), QStringList(2, "方案载入失败!"));
 }
 
-TEST_F(Schemes, OfTwoFieldsWithOneLabelARowQueriesThePickedOneAndAStoredRowTheFirst) {
+TEST_F(Schemes, OfTwoFieldsWithOneLabelARowQueriesAndStoresThePickedOne) {
+    // Four lines, or a fifth that names a field of another label, stand for the first field of the label.
     Store("a", 0, "500\a单别名称\r\n等于\r\n华南折让单\r\nAND\b");
+    Store("b", 0, "500\a单别名称\r\n等于\r\n华南折让单\r\nAND\r\nMB019\b");
     suite.Start();
+    const QString picked = "2403 2408 2413 2418 2423 2428 2433 2438 2443 2448";
     Query([&] {
         const QStringList fields = Grid().ColStyle(0).PickList;
         const int voucherTypeName = fields.indexOf("单别名称\tMB003C");
@@ -197,9 +203,51 @@ TEST_F(Schemes, OfTwoFieldsWithOneLabelARowQueriesThePickedOneAndAStoredRowTheFi
         // Passing through the field's cell keeps the choice.
         ClickCell(0, 1);
         ClickCell(2, 1);
+        SaveScheme("c");
     });
-    EXPECT_EQ(Found(), "2403 2408 2413 2418 2423 2428 2433 2438 2443 2448");
+    EXPECT_EQ(Found(), picked);
+    EXPECT_EQ(suite.Query("SELECT VCONDITION FROM DOCUS WHERE NCONDITION = 'c'"),
+              "500\a单别名称\r\n等于\r\n转账凭证\r\nAND\r\nMB003C\b");
     EXPECT_EQ(RunScheme(0), "2408");
+    EXPECT_EQ(RunScheme(1), "2408");
+    EXPECT_EQ(RunScheme(2), picked);
+
+    suite.Restart();
+    Query([&] {
+        SelectScheme(2);
+        Click(In<TControl>("btnOpen"));
+        EXPECT_EQ(Grid().CellCode(0, 1), "MB003C");
+    });
+    EXPECT_EQ(Found(), picked);
+}
+
+TEST_F(Schemes, ANameCountsACharacterOutsideTheBasicPlaneOnce) {
+    Store("a", 1, "0\aMB002 = '2401'\003\0030\003");
+    suite.Start();
+    const QString longest = QString("𠮷").repeated(kLongestSchemeName);
+    const auto rename = [&](const QString& name) {
+        Press(Dialog(), Qt::Key_F2);
+        Press(Dialog(), Qt::Key_A, Qt::ControlModifier);
+        kit::Paste(Dialog(), name);
+        Press(Dialog(), Qt::Key_Return);
+    };
+    Visit([&] {
+        TypeRows({{"单别", "等于", "2402"}});
+        dialogs.Run([&](TForm& question) {
+            Fill(*question.Find<TWinControl>("edConName"), "");
+            kit::Paste(question, longest, Arrival::InputMethod);
+            EXPECT_EQ(question.Find<TCustomEdit>("edConName")->Text(), longest);
+            Press(question, Qt::Key_Return);
+            Press(question, Qt::Key_Return);
+        });
+        Click(In<TControl>("btnInsert"));
+        SelectScheme(0);
+        dialogs.Answer();
+        rename(longest + "𠮷");
+        EXPECT_EQ(dialogs.TakeTexts(), QStringList{"方案名长度不可大于20!"});
+        rename(longest.chopped(2) + 'a');
+    });
+    EXPECT_EQ(StoredNames(), longest.chopped(2) + "a;" + longest);
 }
 
 TEST_F(Schemes, TheDialogFirstOpensOnTheGridWhicheverPageASchemeRanOn) {

@@ -73,6 +73,11 @@ bool IsBlank(const QString& text) {
     return std::ranges::all_of(text, IsBlankChar);
 }
 
+int CharacterCount(const QString& text) {
+    return static_cast<int>(text.size() -
+                            std::ranges::count_if(text, [](QChar unit) { return unit.isLowSurrogate(); }));
+}
+
 QString QuotedStr(const QString& text) {
     return '\'' + QString(text).replace('\'', "''") + '\'';
 }

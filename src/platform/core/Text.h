@@ -19,6 +19,8 @@ int PositionOf(const QString& text, const QString& part);  // from 0; -1 when ab
 QString Trim(const QString& text);
 QString TrimRight(const QString& text);
 bool IsBlank(const QString& text);
+// A character outside the basic plane takes two units of a QString, and counts once.
+int CharacterCount(const QString& text);
 // "0" to "9", and no other script's digits.
 constexpr bool IsDigit(QChar c) {
     return c >= u'0' && c <= u'9';

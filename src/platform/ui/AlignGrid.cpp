@@ -71,6 +71,21 @@ QString TStringAlignGrid::CellCode(int col, int row) const {
     return style.PickList.value(LineOfCell(col, row, style)).section(u'\t', 1);
 }
 
+void TStringAlignGrid::ChooseCode(int col, int row, const QString& code) {
+    const TCellStyle style = EffectiveStyle(col, row);
+    if (style.Control != ccPickList || !style.MapList)
+        return;
+    const QString text = TStringGrid::Cell(col, row);
+    const auto line = std::ranges::find_if(style.PickList, [&](const QString& item) {
+        return item.section(u'\t', 0, 0) == text && item.section(u'\t', 1) == code;
+    });
+    if (line == style.PickList.end())
+        return;
+    chosenLines_[{row, col}] = *line;
+    if (col == Col() && row == Row())
+        LoadEditor();
+}
+
 void TStringAlignGrid::ShiftRows(int fromRow, int distance) {
     ShiftCells(styles_, fromRow, distance);
     ShiftCells(chosenLines_, fromRow, distance);

@@ -65,6 +65,9 @@ public:
     // first line that shows the cell's text; empty when none does. Lines may share a text. Setting the cell's
     // text forgets the choice.
     QString CellCode(int col, int row) const;
+    // Of the lines that show the cell's text, that with the code becomes the chosen one; nothing when none
+    // has it.
+    void ChooseCode(int col, int row, const QString& code);
 
     // The masked edit or combo box on the current cell, or none.
     TEdit* Editor() const { return InplaceEdit(); }

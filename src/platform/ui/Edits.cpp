@@ -373,17 +373,24 @@ void TEdit::EnterText(const QString& text) {
         TakeChange(typed, start);
 }
 
+bool TEdit::Fits(const QString& text) const {
+    return MaxLength <= 0 || CharacterCount(text) <= MaxLength;
+}
+
 TEdit::Entry TEdit::Constrain(const QString& before, Entry entry) const {
-    // What was added ends at the caret. A text that is too long already may still be shortened.
-    const int kept = static_cast<int>(std::ranges::mismatch(before, entry.Text).in1 - before.begin());
-    while (entry.Caret > kept && !Fits(entry.Text)) {
+    // Both halves of a character outside the basic plane go together.
+    const auto takeBack = [&entry] {
         const int length = SplitsCharacter(entry.Text, entry.Caret - 1) ? 2 : 1;
         entry.Caret -= length;
         entry.Text.remove(entry.Caret, length);
-    }
+    };
+    // What was added ends at the caret. A text that is too long already may still be shortened.
+    const int kept = static_cast<int>(std::ranges::mismatch(before, entry.Text).in1 - before.begin());
+    while (entry.Caret > kept && !Fits(entry.Text))
+        takeBack();
     // The added characters may repeat those behind them, and so hide among the kept ones.
     while (entry.Caret > 0 && entry.Text.size() > before.size() && !Fits(entry.Text))
-        entry.Text.remove(--entry.Caret, 1);
+        takeBack();
     return entry;
 }
 

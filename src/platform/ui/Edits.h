@@ -101,7 +101,7 @@ protected:
     void SetShownText(const QString& text);
     // Asked before a change by the user takes effect.
     virtual bool BeginEdit() { return !ReadOnly(); }
-    virtual bool Fits(const QString& text) const { return MaxLength <= 0 || text.size() <= MaxLength; }
+    virtual bool Fits(const QString& text) const;
     virtual Content Holding() const { return Holds; }
     // What becomes of the user's change from `before`: by default, as much of it as fits.
     virtual Entry Constrain(const QString& before, Entry entry) const;
