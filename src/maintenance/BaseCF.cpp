@@ -111,6 +111,13 @@ bool TfrmBase::EditRecord() {
 bool TfrmBase::DeleteRecord(bool confirm) {
     if (!DataModule)
         return false;
+    // The button may be given to the user in every mode; the record being edited stays as it is.
+    if (Data().cdsMain->IsEditing()) {
+        MessageDlg(
+            GetLangText("TfrmBase", "sDeleteWhileEditing", "正在更改或新增的资料不能删除，请先保存或取消。"),
+            mtWarning);
+        return false;
+    }
     const bool deleted = DataSetHasRows(Data().cdsMain) && Data().CanModifyRecord() &&
                          (!confirm || Brokers->ShowMsg(msg::kConfirmDelete) == mrOk) && SendDelete();
     SetEditMode(emBrowse);
