@@ -111,17 +111,18 @@ bool TfrmBase::EditRecord() {
 bool TfrmBase::DeleteRecord(bool confirm) {
     if (!DataModule)
         return false;
-    // The button may be given to the user in every mode; the record being edited stays as it is.
-    if (Data().cdsMain->IsEditing()) {
-        MessageDlg(
-            GetLangText("TfrmBase", "sDeleteWhileEditing", "正在更改或新增的资料不能删除，请先保存或取消。"),
-            mtWarning);
-        return false;
-    }
     const bool deleted = DataSetHasRows(Data().cdsMain) && Data().CanModifyRecord() &&
                          (!confirm || Brokers->ShowMsg(msg::kConfirmDelete) == mrOk) && SendDelete();
     SetEditMode(emBrowse);
     return deleted;
+}
+
+void TfrmBase::KeepRecordBeingEdited() const {
+    if (!DataModule || !Data().cdsMain->IsEditing())
+        return;
+    MessageDlg(GetLangText("TfrmBase", "sSaveOrCancelFirst", "请先保存或取消正在更改或新增的资料。"),
+               mtWarning);
+    Abort();
 }
 
 bool TfrmBase::SendDelete() {
@@ -211,15 +212,18 @@ void TfrmBase::FormKeyDown(QObject* sender, int& key, TShiftState shift) {
 }
 
 void TfrmBase::miFirstClick(QObject*) {
+    KeepRecordBeingEdited();
     Data().cdsMain->First();
 }
 
 void TfrmBase::miPriorClick(QObject*) {
+    KeepRecordBeingEdited();
     if (!Data().cdsMain->Bof())
         Data().cdsMain->Prior();
 }
 
 void TfrmBase::miNextClick(QObject*) {
+    KeepRecordBeingEdited();
     Data().cdsMain->Next();
     // A move from the end fetches the next packet first.
     if (Data().cdsMain->Eof())
@@ -227,6 +231,7 @@ void TfrmBase::miNextClick(QObject*) {
 }
 
 void TfrmBase::miLastClick(QObject*) {
+    KeepRecordBeingEdited();
     LastWithFetch(*Data().cdsMain);
 }
 

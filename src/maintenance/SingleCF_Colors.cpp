@@ -184,12 +184,14 @@ void TfrmSingle::DrawColorConditionItem(QObject* item, TCanvas& canvas, const QR
 }
 
 void TfrmSingle::ColorConditionClick(QObject* item) {
+    KeepRecordBeingEdited();
     for (int i = 0; TColorCondition & condition : *GridConditions())
         condition.Selected = i++ == static_cast<TMenuItem*>(item)->MenuIndex();
     ApplyColorFilter();
 }
 
 void TfrmSingle::btnColorQueryClick(QObject*) {
+    KeepRecordBeingEdited();
     if (!ColorFilterDialog || !ColorFilterDialog->Execute(IsColorManage, *GridConditions()))
         return;
     if (!ColorFilterDialog->GetColorManage())

@@ -130,6 +130,18 @@ TEST_F(Colors, FiltersNarrowTheCallersConditionAndNeverEachOther) {
     EXPECT_EQ(Counter(), "1/10");
 }
 
+TEST_F(Colors, AFilterThatTheUserIsGivenLeavesARecordBeingEditedAlone) {
+    suite.Execute("UPDATE USERS SET EX_POWER = 'btnQuery=Y'");
+    suite.Start();
+    Key(Qt::Key_F7);
+    Fill(Reach("edMB019"), "draft");
+    dialogs.Answer();
+    FilterByMenu(0);
+    EXPECT_EQ(dialogs.TakeTexts(), QStringList{"请先保存或取消正在更改或新增的资料。"});
+    EXPECT_EQ(Mode(), "更改");
+    EXPECT_EQ(Text("edMB019"), "draft");
+}
+
 TEST_F(Colors, AFilterMayNameOtherTablesAndFollowAQueryForAll) {
     ChangeRules("PKVMB.MB027=''Y''", "MB002 IN (SELECT MQ001 FROM $$CMSMQ WHERE MQ002 LIKE ''华东%'')");
     suite.Options.Call.Text = "All";
