@@ -144,7 +144,8 @@ void TCurrencyStyle::PaintLines(TCanvas& canvas, const Ledger& ledger, int gridL
 void TCurrencyStyle::PaintAmount(TCanvas& canvas, const Ledger& ledger, double amount) const {
     const int room = ledger.Count - (symbol_.isEmpty() ? 0 : 1);
     QString digits = FormatFixed(showNegativeSign_ ? amount : std::abs(amount), ledger.Decimals).remove(u'.');
-    if (digits.size() > room)
+    // Too many digits, or cells too narrow for one: a cut amount would read as another.
+    if (digits.size() > room || ledger.CellWidth < canvas.TextWidth("0"))
         digits = QString(room, u'#');
 
     const int spare = ledger.Bounds.height() - canvas.TextHeight();

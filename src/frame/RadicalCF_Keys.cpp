@@ -56,7 +56,7 @@ TField* FieldOf(TWinControl* control) {
 }
 
 void TfrmRadical::FormKeyDown(QObject*, int& key, TShiftState shift) {
-    if (key == Qt::Key_F1)
+    if (key == Qt::Key_F1 && shift == Qt::NoModifier)
         ShowHelp();
     else if (key == Qt::Key_V && shift == (Qt::ControlModifier | Qt::AltModifier))
         ShowFileProperties(ModulePath);

@@ -122,6 +122,14 @@ bool TfrmBase::DeleteRecord(bool confirm) {
     return deleted;
 }
 
+void TfrmBase::KeepRecordBeingEdited() const {
+    if (!DataModule || !Data().cdsMain->IsEditing())
+        return;
+    MessageDlg(GetLangText("TfrmBase", "sSaveOrCancelFirst", "请先保存或取消正在更改或新增的资料。"),
+               mtWarning);
+    Abort();
+}
+
 bool TfrmBase::SendDelete() {
     TClientDataSet& main = *Data().cdsMain;
     const TBookmark record = main.Bookmark();
@@ -209,15 +217,18 @@ void TfrmBase::FormKeyDown(QObject* sender, int& key, TShiftState shift) {
 }
 
 void TfrmBase::miFirstClick(QObject*) {
+    KeepRecordBeingEdited();
     Data().cdsMain->First();
 }
 
 void TfrmBase::miPriorClick(QObject*) {
+    KeepRecordBeingEdited();
     if (!Data().cdsMain->Bof())
         Data().cdsMain->Prior();
 }
 
 void TfrmBase::miNextClick(QObject*) {
+    KeepRecordBeingEdited();
     Data().cdsMain->Next();
     // A move from the end fetches the next packet first.
     if (Data().cdsMain->Eof())
@@ -225,6 +236,7 @@ void TfrmBase::miNextClick(QObject*) {
 }
 
 void TfrmBase::miLastClick(QObject*) {
+    KeepRecordBeingEdited();
     LastWithFetch(*Data().cdsMain);
 }
 

@@ -160,6 +160,9 @@ protected:
         ShowCharacterPicker(control, DocumentFields);
     }
     void ShowCharacterPicker(TWinControl* control, const RequiredFieldSpec& spec);
+    // For the commands that leave the record, which the user may be given in every mode: while it is being
+    // changed or added, they say so and end silently.
+    void KeepRecordBeingEdited() const;
     void ShowError(const QString& message) const {
         MessageDlg(ToUI(message), mtError);
     }
@@ -193,15 +196,18 @@ private:
 
     void FormCloseQuery(QObject* sender, bool& canClose);
     void miAddClick(QObject*) {
+        KeepRecordBeingEdited();
         AddRecord(true);
     }
     void miQueryClick(QObject*) {
+        KeepRecordBeingEdited();
         QueryRecords();
     }
     void miEditClick(QObject*) {
         EditRecord();
     }
     void miDeleteClick(QObject*) {
+        KeepRecordBeingEdited();
         DeleteRecord(true);
     }
     void miViewItemClick(QObject*) {

@@ -78,8 +78,14 @@ QString TdmSingle::ExportText(const char* key, const char* fallback, const QStri
 
 std::optional<QString> TdmSingle::NewExportFile(const ExportWording& wording) const {
     const QString folder = UserFolder(Form().ClientPath + "c_data\\", Brokers->UserID);
-    if (CreateDir(folder.chopped(1)))
-        return folder + Brokers->ProgramID + '_' + Now().toString("yyyyMMddHHmmss") + ".xls";
+    if (CreateDir(folder.chopped(1))) {
+        // An earlier export of the same second keeps its file.
+        const QString name = folder + Brokers->ProgramID + '_' + Now().toString("yyyyMMddHHmmss");
+        QString path = name + ".xls";
+        for (int number = 2; FileExists(path); ++number)
+            path = name + '_' + QString::number(number) + ".xls";
+        return path;
+    }
     Form().MessageDlg(ExportText("sCreateDirError", wording.FolderFailed, folder.chopped(1)), mtWarning);
     return std::nullopt;
 }

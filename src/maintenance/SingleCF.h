@@ -268,6 +268,7 @@ private:
     void ReadLaterSettings();
     QString ReadColorXml() const;
     void SetUpColors();
+    void LeaveOutUnusableRules();
     void SaveControlColors();
     void RestoreControlColors();
     void ApplyColorOption(const TfrmOptions& options);

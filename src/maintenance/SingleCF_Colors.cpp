@@ -4,6 +4,7 @@
 
 #include <ranges>
 
+#include "platform/core/Format.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
@@ -53,6 +54,38 @@ void TfrmSingle::CreateColorManager(const QString& xml) {
     ColorManager = TColorComponents::CreateFromXml(*this, "head", xml);
 }
 
+// The server colours by the conditions that the database takes, and leaves out the others; so does the form,
+// which names them, and those that lack an attribute, once.
+void TfrmSingle::LeaveOutUnusableRules() {
+    TColorComponents& rules = *ColorManager;
+    const QString table = Data().MainTable;
+    const auto refusal = [&](const QString& condition) -> std::optional<QString> {
+        try {
+            Brokers->SimpleSql(
+                "SELECT 1 FROM $$" + table + " AS " + table + " WHERE 1=0 AND (" + condition + ')', "1");
+            return std::nullopt;
+        } catch (const Exception& error) {
+            return error.Message();
+        }
+    };
+    // One question to the database when all are taken, as they mostly are.
+    QStringList all;
+    for (const TColorCondition* condition : rules.AllConditions())
+        all += '(' + condition->Value + ')';
+    if (!all.isEmpty() && refusal(all.join(" OR ")))
+        rules.LeaveOut([&](const TColorCondition& condition) { return refusal(condition.Value); });
+
+    if (rules.LeftOut.empty())
+        return;
+    QStringList lines{GetLangText("TfrmSingle", "sColorRulesLeftOut", "以下颜色规则无法使用，已略去：")};
+    const QString line = GetLangText("TfrmSingle", "sColorRuleLeftOut", "%s：%s");
+    for (const auto& [rule, reason] : rules.LeftOut) {
+        const Variant args[] = {ToUI(rule), reason};
+        lines += FormatLeniently(line, std::span<const Variant>(args));
+    }
+    MessageDlg(lines.join('\n'), mtWarning);
+}
+
 TColorConditions* TfrmSingle::GridConditions() {
     TColorComponent* grid = ColorManager ? ColorManager->Find(gdHead->Name()) : nullptr;
     return grid ? &grid->Conditions : nullptr;
@@ -67,10 +100,12 @@ void TfrmSingle::SetUpColors() {
     // Rules that cannot be read are shown, and the records keep their plain colours; the window still starts.
     if (!Guard([this] { CreateColorManager(ReadColorXml()); }))
         ColorManager.reset();
+    if (ColorManager)
+        LeaveOutUnusableRules();
     BuildColorConditionMenu();
     if (ColorFilterDialog)
         ColorFilterDialog->Free();
-    if (const TColorConditions* conditions = GridConditions())
+    if (const TColorConditions* conditions = GridConditions(); conditions && !conditions->empty())
         ColorFilterDialog = CreateColorQBEForm(*this, *conditions);
     ColorFilterButton->SetVisible(btnQuery->Visible() && ColorFilterDialog);
 }
@@ -149,12 +184,14 @@ void TfrmSingle::DrawColorConditionItem(QObject* item, TCanvas& canvas, const QR
 }
 
 void TfrmSingle::ColorConditionClick(QObject* item) {
+    KeepRecordBeingEdited();
     for (int i = 0; TColorCondition & condition : *GridConditions())
         condition.Selected = i++ == static_cast<TMenuItem*>(item)->MenuIndex();
     ApplyColorFilter();
 }
 
 void TfrmSingle::btnColorQueryClick(QObject*) {
+    KeepRecordBeingEdited();
     if (!ColorFilterDialog || !ColorFilterDialog->Execute(IsColorManage, *GridConditions()))
         return;
     if (!ColorFilterDialog->GetColorManage())

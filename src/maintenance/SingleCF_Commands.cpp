@@ -154,6 +154,7 @@ void TfrmSingle::RenameSavedCondition(const QString& storedName, const QString& 
 }
 
 void TfrmSingle::SavedConditionClick(QObject* item) {
+    KeepRecordBeingEdited();
     if (!Data().FindSavedCondition(schemeNames_.value(static_cast<TMenuItem*>(item)->MenuIndex())))
         return;
     if (!QueryDialog->OpenCurrentScheme())

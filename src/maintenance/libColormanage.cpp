@@ -32,6 +32,16 @@ void ApplyFontStyle(const QString& style, TColor background, TFont& font) {
         font.SetStyle(font.Style() | fsItalic);
 }
 
+// As the user knows a rule: by its component, its message and its condition.
+QString RuleName(const QString& component, const TColorCondition& condition) {
+    QStringList parts;
+    for (const QString& part : {component, condition.Message, condition.Value}) {
+        if (!part.isEmpty())
+            parts += part;
+    }
+    return parts.join(' ');
+}
+
 // A grid is coloured cell by cell.
 bool TakesStyleAsWhole(const TColorComponent& component) {
     return component.Control && !qobject_cast<TFDBGrid*>(component.Control);
@@ -96,20 +106,64 @@ TColorComponents TColorComponents::CreateFromXml(const TComponent& form, const Q
     if (!Attempt([&] { elements = LoadXmlText(xml).SelectNodes(path); }))
         throw Exception(GetLangMsg(dtClient, "TfrmSingle", "sColorXmlError", "颜色管理xml格式错误"));
 
+    const auto asWritten = [](const XmlNode& condition) {
+        return TColorCondition{
+            condition.Attribute("value").value_or(""), {}, {}, condition.Attribute("msg").value_or("")};
+    };
     TColorComponents components;
+    // Answers whether the rule could be read; a missing attribute leaves it out.
+    const auto read = [&](const QString& component, const TColorCondition& named, auto&& reading) {
+        try {
+            reading();
+            return true;
+        } catch (const EVariantError& error) {
+            components.LeftOut.push_back({RuleName(component, named), error.Message()});
+            return false;
+        }
+    };
     for (const XmlNode& element : elements) {
-        TColorComponent& component = components.items_.emplace_back();
-        component.Name = RequiredAttribute(form, element, "name");
+        const std::vector<XmlNode> conditions = element.SelectNodes("condition");
+        TColorComponent component;
+        // A component without a name is known by its first rule.
+        if (!read({}, conditions.empty() ? TColorCondition() : asWritten(conditions[0]),
+                  [&] { component.Name = RequiredAttribute(form, element, "name"); }))
+            continue;
         if (section == "body" && component.Name != kBodyGrid)
             component.Column = component.Name;
         component.Control = form.FindComponent(component.Column.isEmpty() ? component.Name : kBodyGrid);
-        for (const XmlNode& condition : element.SelectNodes("condition")) {
-            component.Conditions.push_back(
-                {RequiredAttribute(form, condition, "value"), RequiredAttribute(form, condition, "colorx"),
-                 RequiredAttribute(form, condition, "bkcolor"), condition.Attribute("msg").value_or("")});
+        for (const XmlNode& condition : conditions) {
+            TColorCondition rule = asWritten(condition);
+            if (read(component.Name, rule, [&] {
+                    rule.Value = RequiredAttribute(form, condition, "value");
+                    rule.FontColor = RequiredAttribute(form, condition, "colorx");
+                    rule.BackColor = RequiredAttribute(form, condition, "bkcolor");
+                }))
+                component.Conditions.push_back(rule);
         }
+        components.items_.push_back(std::move(component));
     }
     return components;
+}
+
+void TColorComponents::LeaveOut(
+    const std::function<std::optional<QString>(const TColorCondition&)>& refusal) {
+    for (TColorComponent& component : items_) {
+        std::erase_if(component.Conditions, [&](const TColorCondition& condition) {
+            const std::optional<QString> reason = refusal(condition);
+            if (reason)
+                LeftOut.push_back({RuleName(component.Name, condition), *reason});
+            return reason.has_value();
+        });
+    }
+}
+
+std::vector<const TColorCondition*> TColorComponents::AllConditions() const {
+    std::vector<const TColorCondition*> conditions;
+    for (const TColorComponent& component : items_) {
+        for (const TColorCondition& condition : component.Conditions)
+            conditions.push_back(&condition);
+    }
+    return conditions;
 }
 
 TColorComponent* TColorComponents::Find(const QString& name, const QString& column) {

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -57,11 +58,23 @@ private:
     std::optional<Look> saved_;
 };
 
+// A rule that cannot be used: its component, message and condition, and why.
+struct TUnusableColorRule {
+    QString Rule;
+    QString Reason;
+};
+
 class TColorComponents {
 public:
-    // The enabled components of a section, "head" or "body". A text that is not XML has none; a missing
-    // attribute raises.
+    // The enabled components of a section, "head" or "body". A text that is not XML has none. A component or
+    // a condition that lacks an attribute is left out, and listed in LeftOut; the others are kept.
     static TColorComponents CreateFromXml(const TComponent& form, const QString& section, const QString& xml);
+    // Leaves out each condition for which `refusal` answers a reason, and lists it in LeftOut.
+    void LeaveOut(const std::function<std::optional<QString>(const TColorCondition&)>& refusal);
+    // Each condition and component that was left out, in the order of the rules.
+    std::vector<TUnusableColorRule> LeftOut;
+    // Every condition of every component.
+    std::vector<const TColorCondition*> AllConditions() const;
 
     TColorComponent* Find(const QString& name, const QString& column = {});
     const TColorComponent* FindColumn(const QString& fieldName) const;

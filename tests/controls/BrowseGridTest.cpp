@@ -154,6 +154,27 @@ TEST_F(BrowseGrid, AnAmountFillsTheLedgersCellsFromTheRight) {
     EXPECT_EQ(painted(7, [](TCurrencyStyle& style) { style.SetCurrencyNames("A=3"); }), "      7000");
 }
 
+TEST_F(BrowseGrid, LedgerCellsTooNarrowForADigitShowThatTheAmountIsCut) {
+    // Ten cells of a third of a digit's width, and of more than a digit's.
+    const auto painted = [&](std::optional<double> amount, int pitch) {
+        TCurrencyStyle style(grid);
+        style.SetEnabled(true);
+        style.SetCurrencyNames("A");
+        style.FixColWidth = false;
+        QImage image(10 * pitch - 1, 20, QImage::Format_RGB32);
+        QPainter painter(&image);
+        TCanvas canvas(painter);
+        style.PaintCell(canvas, image.rect(), "a", amount.value_or(0), 1, !amount);
+        return image;
+    };
+    const int narrow = grid.Font()->TextWidth("0") / 3 + 1;
+    const QImage cut = painted(1234.5, narrow);
+    EXPECT_EQ(painted(9876.5, narrow), cut);
+    EXPECT_NE(painted(std::nullopt, narrow), cut);
+    const QImage wide = painted(1234.5, 14);
+    EXPECT_NE(painted(9876.5, 14), wide);
+}
+
 TEST_F(BrowseGrid, TheLedgerAnnouncesOnlyChangesThatShow) {
     TCurrencyStyle& style = *grid.CHNCurrencyFields();
     int changes = 0;

@@ -72,11 +72,23 @@ TEST(ColorRules, InADetailGridAColumnsRuleTakesThePlaceOfTheRows) {
     EXPECT_EQ(cell("3", "KEY"), std::pair(true, clWhite));
 }
 
-TEST(ColorRules, AConditionNeedsItsColours) {
+TEST(ColorRules, AConditionWithoutItsColoursAndAComponentWithoutANameAreLeftOutAlone) {
     const Scoped<TForm> form;
     const QString rules = R"(<colormanager><head><component name="a" enable="Y">
-        <condition value="1=1" colorx=""/></component></head></colormanager>)";
-    EXPECT_THROW(TColorComponents::CreateFromXml(*form, "head", rules), EVariantError);
+        <condition value="1=1" colorx="" msg="late"/><condition value="2=2" colorx="1" bkcolor="2"/></component>
+        <component enable="Y"><condition value="3=3" colorx="1" bkcolor="2"/></component></head></colormanager>)";
+    TColorComponents components = TColorComponents::CreateFromXml(*form, "head", rules);
+    ASSERT_EQ(components.AllConditions().size(), 1U);
+    EXPECT_EQ(components.AllConditions()[0]->Value, "2=2");
+    ASSERT_EQ(components.LeftOut.size(), 2U);
+    EXPECT_EQ(components.LeftOut[0].Rule, "a late 1=1");
+    EXPECT_TRUE(components.LeftOut[0].Reason.contains("bkcolor"));
+    EXPECT_EQ(components.LeftOut[1].Rule, "3=3");
+
+    components.LeaveOut(
+        [](const TColorCondition& condition) { return std::optional<QString>(condition.Value); });
+    EXPECT_TRUE(components.AllConditions().empty());
+    EXPECT_EQ(components.LeftOut.back().Rule, "a 2=2");
 }
 
 }  // namespace

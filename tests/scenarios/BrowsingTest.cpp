@@ -60,6 +60,32 @@ TEST_F(Browsing, PagesTurnAroundTheGridWhileEditing) {
     EXPECT_EQ(turn(2, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier), "tbsUDF TabSheet1");
 }
 
+TEST_F(Browsing, TheShortcutOfACommandThatIsUnavailableDoesNothing) {
+    QStringList topics;
+    const auto start = [&](const QString& user) {
+        suite.Stop();
+        suite.Options.User = user;
+        suite.Shell().ManagerObject()->Publish("CallHelp",
+                                               [&](const Variant& help) { topics += help[1].ToText(); });
+        suite.Start();
+    };
+    start("ADMIN");
+    Key(Qt::Key_F7);
+    ASSERT_EQ(Focus(), "edMB003");
+    ASSERT_FALSE(suite.Find<TMenuItem>("miTable2Excel").Enabled());
+    // Neither help nor the lookup of the field, which the keys without Ctrl would bring.
+    Ctrl(Qt::Key_F1);
+    Ctrl(Qt::Key_F2);
+    EXPECT_EQ(topics, QStringList{});
+    Key(Qt::Key_F1);
+    EXPECT_EQ(topics, QStringList{"11171003"});
+
+    start("VIEWER");
+    ASSERT_FALSE(suite.Find<TMenuItem>("miTable2Excel").Enabled());
+    Ctrl(Qt::Key_F1);
+    EXPECT_EQ(topics.size(), 1);
+}
+
 TEST_F(Browsing, LookupButtonsAnswerOnlyWhileEditing) {
     // The edits whose buttons are enabled, on every record page and in its group boxes.
     const auto lookups = [this] {

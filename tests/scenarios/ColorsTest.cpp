@@ -1,5 +1,7 @@
 #include <QMenu>
 
+#include "kit/Proxy.h"
+#include "platform/data/Provider.h"
 #include "platform/ui/Buttons.h"
 #include "scenarios/GridDesk.h"
 
@@ -128,6 +130,18 @@ TEST_F(Colors, FiltersNarrowTheCallersConditionAndNeverEachOther) {
     EXPECT_EQ(Counter(), "1/10");
 }
 
+TEST_F(Colors, AFilterThatTheUserIsGivenLeavesARecordBeingEditedAlone) {
+    suite.Execute("UPDATE USERS SET EX_POWER = 'btnQuery=Y'");
+    suite.Start();
+    Key(Qt::Key_F7);
+    Fill(Reach("edMB019"), "draft");
+    dialogs.Answer();
+    FilterByMenu(0);
+    EXPECT_EQ(dialogs.TakeTexts(), QStringList{"请先保存或取消正在更改或新增的资料。"});
+    EXPECT_EQ(Mode(), "更改");
+    EXPECT_EQ(Text("edMB019"), "draft");
+}
+
 TEST_F(Colors, AFilterMayNameOtherTablesAndFollowAQueryForAll) {
     ChangeRules("PKVMB.MB027=''Y''", "MB002 IN (SELECT MQ001 FROM $$CMSMQ WHERE MQ002 LIKE ''华东%'')");
     suite.Options.Call.Text = "All";
@@ -137,13 +151,48 @@ TEST_F(Colors, AFilterMayNameOtherTablesAndFollowAQueryForAll) {
 }
 
 TEST_F(Colors, ARefusedFilterIsReportedAndTheEarlierRecordsComeBack) {
-    ChangeRules("PKVMB.MB027", "NO_SUCH_COLUMN");
+    suite.Shell();
+    const ProxiedServer server;
     suite.Options.Call.Text = "MB002 <= '2410'";
     suite.Start();
+    server->Replace(provider::kDataRequest, [&](std::span<Variant> args) {
+        if (args[0].ToText() != "pvdMain")
+            return server->Real.ToObject()->Invoke(provider::kDataRequest, args);
+        server->Restore(provider::kDataRequest);
+        throw Exception("The line is down");
+    });
     dialogs.Answer();
     FilterByMenu(0);
     EXPECT_EQ(dialogs.TakeTexts(), QStringList{"颜色筛选出错！！"});
     EXPECT_EQ(Counter(), "1/10");
+}
+
+TEST_F(Colors, ARuleThatCannotBeUsedIsNamedOnceAndTheOthersStillColour) {
+    using testing::HasSubstr;
+    // One the database refuses, and one without its font colour; each is the rule for shipped goods.
+    for (const auto& [from, to, reason] :
+         {std::tuple("PKVMB.MB027=''Y''", "PKVMB.MB027=''Y'' AND", "PKVMB.MB027='Y' AND"),
+          {" colorx=\"128\"", " ink=\"128\"", "colorx"}}) {
+        SCOPED_TRACE(reason);
+        ChangeRules(from, to);
+        dialogs.Answer();
+        suite.Restart();
+        const QStringList told = dialogs.TakeTexts();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_THAT(told[0].toStdString(), AllOf(HasSubstr("发出商品处理"), HasSubstr(reason)));
+
+        GoTo("2403");
+        EXPECT_EQ(Remark().Color(), kSummarised);
+        ShowGrid();
+        EXPECT_EQ(Background(3), kSummarised);
+        EXPECT_NE(Background(5), kShipped);
+        EXPECT_EQ(suite.Find<TPopupMenu>("pmColorCondition").Items()->Count(), 1);
+        // A query reads the colours again, and tells nothing more.
+        dialogs.Run([](TForm& query) { query.SetModalResult(mrOk); });
+        Key(Qt::Key_F6);
+        EXPECT_EQ(Background(3), kSummarised);
+        ChangeRules(to, from);
+    }
 }
 
 TEST_F(Colors, AKeyWithAQuoteFindsItsStyle) {

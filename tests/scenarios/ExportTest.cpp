@@ -3,6 +3,7 @@
 
 #include "kit/OpenedFiles.h"
 #include "kit/Workbook.h"
+#include "platform/system/Host.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Labels.h"
 #include "scenarios/Desk.h"
@@ -94,6 +95,15 @@ TEST_P(Export, MoreRecordsThanASheetHoldsGiveAnErrorAndNoFile) {
     EXPECT_TRUE(Run(mrOk).contains("65536"));
     EXPECT_EQ(Files(), QStringList{});
     EXPECT_EQ(Value("MB002"), "2401");
+}
+
+TEST_P(Export, ASecondExportInTheSameSecondTakesANumberedName) {
+    SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(8, 0)); });
+    suite.Start();
+    for (int run = 0; run < 3; ++run)
+        Run(mrNo);
+    EXPECT_EQ(Files(), QStringList({"PKVI17_20240305080000.xls", "PKVI17_20240305080000_2.xls",
+                                    "PKVI17_20240305080000_3.xls"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Export, testing::Values("miTable2Excel", "miTable2Excel2"),

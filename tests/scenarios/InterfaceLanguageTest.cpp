@@ -136,15 +136,23 @@ TEST_F(InterfaceLanguage, ADamagedColourRuleIsReportedInTheLanguage) {
     if constexpr (kEarlierBuild)
         GTEST_SKIP() << "The earlier build has no colour rules.";
     suite.SetUserSetting("InputSettings003/IsColorManage", "True");
-    suite.Execute("UPDATE ADMNH SET NH003 = replace(NH003, ' colorx=', ' ink=')");
+    suite.Execute("UPDATE ADMNH SET NH003 = replace(NH003, ' colorx=\"128\"', ' ink=\"128\"')");
     dialogs.AcceptAll();
     for (const Language language : kLanguages) {
         SCOPED_TRACE(LanguageTag(language).toStdString());
         Start(language);
-        const QStringList texts = dialogs.TakeTexts();
-        EXPECT_THAT(texts, ElementsAre(In(language, "元素<condition>缺少属性“colorx”",
-                                          "元素<condition>缺少屬性“colorx”",
-                                          "The element <condition> lacks the attribute \"colorx\"")));
+        const QString rule =
+            In(language, "gdHead 发出商品处理 PKVMB.MB027='Y'：", "gdHead 發出商品處理 PKVMB.MB027='Y'：",
+               "gdHead 发出商品处理 PKVMB.MB027='Y': ");
+        const QString edit = QString(rule).replace("gdHead", "edMB019");
+        const QString reason =
+            In(language, "元素<condition>缺少属性“colorx”", "元素<condition>缺少屬性“colorx”",
+               "The element <condition> lacks the attribute \"colorx\"");
+        EXPECT_THAT(
+            dialogs.TakeTexts(),
+            ElementsAre(In(language, "以下颜色规则无法使用，已略去：", "以下顏色規則無法使用，已略去：",
+                           "These colour rules cannot be used and are left out:") +
+                        '\n' + rule + reason + '\n' + edit + reason));
     }
 }
 

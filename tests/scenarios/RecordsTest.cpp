@@ -225,6 +225,31 @@ TEST_F(Records, ARefusedDeleteLeavesTheRecordAndNothingToSendLater) {
     EXPECT_EQ(suite.Query("SELECT FLAG FROM PKVMB WHERE MB002 IN ('2402', '2403') ORDER BY MB002"), "1;2");
 }
 
+TEST_F(Records, CommandButtonsThatTheUserIsGivenLeaveARecordBeingEditedAlone) {
+    constexpr const char* kButtons[] = {"btnAdd", "btnQuery", "btnDelete", "btnFirst", "btnNext", "btnLast"};
+    suite.Execute(
+        "UPDATE USERS SET EX_POWER = 'btnAdd=Y;btnQuery=Y;btnDelete=Y;btnFirst=Y;btnNext=Y;btnLast=Y'");
+    suite.Start();
+    GoTo("2402");
+    for (const auto& [key, mode, question] :
+         {std::tuple(Qt::Key_F7, "更改", "C000002"), {Qt::Key_F5, "新增", "C000004"}}) {
+        Key(key);
+        Fill(Reach("edMB019"), "draft");
+        for (const char* button : kButtons) {
+            SCOPED_TRACE(button);
+            ASSERT_TRUE(Enabled(button));
+            dialogs.Answer();
+            Click(suite.Find<TControl>(button), QPoint(8, 8));
+            EXPECT_EQ(dialogs.TakeTexts(), QStringList{"请先保存或取消正在更改或新增的资料。"});
+            EXPECT_EQ(Mode(), mode);
+            EXPECT_EQ(Text("edMB019"), "draft");
+        }
+        EXPECT_EQ(Asks(Qt::Key_Escape), suite.Message(question));
+    }
+    EXPECT_EQ(Mode(), "浏览");
+    EXPECT_EQ(suite.Query("SELECT count(*) FROM PKVMB"), "50");
+}
+
 TEST_F(Records, AnAddThatCannotOpenTheDataStaysInBrowseMode) {
     suite.Shell();
     const ProxiedServer server;

@@ -139,8 +139,13 @@ void TwwDBGrid::DrawDataCell(TCanvas& canvas, const QRect& rect, int index) {
     DrawCellFrame(canvas, rect, index + IndicatorOffset() < FixedCols() ? kFixedLineColor : kDataLineColor);
     if (!field)
         return;
+    const bool number = qobject_cast<const TNumericField*>(field);
     if (!columns_[index].CheckValues.isEmpty())
         DrawCheckBox(canvas, rect, IsChecked(columns_[index]));
+    else if (number)
+        DrawCellText(canvas, rect,
+                     NumberInRoom(canvas.Font, GetFieldText(index), rect.width() - 2 * kTextMargin),
+                     field->Alignment());
     else if (options_.testFlag(dgWordWrap) && rect.height() >= 2 * canvas.TextHeight())
         canvas.DrawText(rect.adjusted(kTextMargin, 1, -kTextMargin, 0), GetFieldText(index),
                         ToQt(field->Alignment()) | Qt::TextWordWrap);

@@ -146,16 +146,41 @@ private:
     void paintEvent(QPaintEvent* event) override {
         if (!edit_)
             return;
-        if (edit_->typing_)
+        const QString cut = CutNumber();
+        if (edit_->typing_ && cut.isEmpty())
             QLineEdit::paintEvent(event);
         QPainter painter(this);
-        if (!edit_->typing_) {
+        if (!edit_->typing_ || !cut.isEmpty()) {
             QStyleOptionFrame option;
             initStyleOption(&option);
             style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-            GuardPaint([&] { PaintFace(painter); });
+            GuardPaint([&] { edit_->typing_ ? PaintCutNumber(painter, cut) : PaintFace(painter); });
         }
         edit_->PaintButton(painter);
+    }
+
+    // What an edit without the focus shows of a number that does not fit it; empty for anything else.
+    QString CutNumber() const {
+        if (!edit_->typing_ || edit_->Focused() || edit_->Holding() != Content::Number)
+            return {};
+        const QString shown = NumberInRoom(*edit_->Font(), text(), Room().width() - 2 * kLineMargin - 1);
+        return shown == text() ? QString() : shown;
+    }
+
+    void PaintCutNumber(QPainter& painter, const QString& cut) const {
+        TCanvas canvas(painter);
+        canvas.Font.Assign(*edit_->Font());
+        canvas.Font.SetColor(edit_->TextColor());
+        canvas.DrawText(Room().adjusted(kLineMargin, 0, -kLineMargin, 0), cut,
+                        ToQt(edit_->alignment_) | Qt::AlignVCenter | Qt::TextSingleLine);
+    }
+
+    QRect Room() const {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        return style()
+            ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+            .marginsRemoved(textMargins());
     }
 
     void PaintFace(QPainter& painter) {
@@ -230,11 +255,7 @@ private:
     }
 
     bool Overflows() const {
-        QStyleOptionFrame option;
-        initStyleOption(&option);
-        const QRect room =
-            style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
-        return fontMetrics().horizontalAdvance(text()) >= room.width() - 2 * kLineMargin;
+        return fontMetrics().horizontalAdvance(text()) >= Room().width() - 2 * kLineMargin;
     }
 
     QPointer<TEdit> edit_;

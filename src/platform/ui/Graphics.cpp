@@ -139,6 +139,12 @@ int TFont::TextWidth(const QString& text) const {
     return QFontMetrics(ToQFont()).horizontalAdvance(text);
 }
 
+QString NumberInRoom(const TFont& font, const QString& number, int room) {
+    if (font.TextWidth(number) <= room)
+        return number;
+    return QString(std::max(room, 0) / std::max(font.TextWidth("#"), 1), u'#');
+}
+
 int TFont::TextHeight() const {
     return QFontMetrics(ToQFont()).height();
 }

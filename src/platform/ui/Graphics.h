@@ -229,4 +229,8 @@ private:
     QPainter& painter_;
 };
 
+// A number is never shown cut, which would read as another number: one wider than its room in that font is
+// shown as a row of "#" across the room, as spreadsheets do.
+QString NumberInRoom(const TFont& font, const QString& number, int room);
+
 }  // namespace tessor

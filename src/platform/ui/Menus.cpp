@@ -228,8 +228,11 @@ bool TMenu::DispatchShortCut(const QKeySequence& keys) {
     for (TMenuItem* step = item; step != root_; step = step->parent_)
         path.emplace(path.begin(), step);
     for (const auto& step : path) {
-        if (!step || !step->visible_ || !step->enabled_)
+        if (!step || !step->visible_)
             return false;
+        // The keys of a command that is unavailable now do nothing, not what they do without the modifiers.
+        if (!step->enabled_)
+            return true;
         step->Click();
     }
     return true;

@@ -122,6 +122,7 @@ public:
     // The root, whose sub-items the menu shows.
     TMenuItem* Items() const { return root_; }
     // Clicks the item with that shortcut, if it and its parents are visible and enabled once they were asked.
+    // Answers whether the keys were used up: those of a visible item that is disabled are, and do nothing.
     bool DispatchShortCut(const QKeySequence& keys);
 
     QPointer<TImageList> Images;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/core/Scope.h"
 #include "platform/core/Text.h"
 #include "platform/system/Xml.h"
 
@@ -59,11 +60,15 @@ QString StyleOf(const XmlNode& condition) {
     return style;
 }
 
+// A condition without its colours, or one that the database refuses, is left out: the others still colour.
 QString StyleColumn(Session& session, const XmlNode& component) {
     QString cases;
-    for (const XmlNode& condition : component.SelectNodes("condition[normalize-space(@value)]")) {
-        cases += " WHEN (" + session.Translate(*condition.Attribute("value")) + ") THEN " +
-                 QuotedStr(StyleOf(condition));
+    for (const XmlNode& condition :
+         component.SelectNodes("condition[normalize-space(@value)][@colorx][@bkcolor]")) {
+        const QString predicate = session.Translate(*condition.Attribute("value"));
+        if (Attempt(
+                [&] { session.Data().PrepareGuarded("SELECT 1" + From() + " WHERE (" + predicate + ')'); }))
+            cases += " WHEN (" + predicate + ") THEN " + QuotedStr(StyleOf(condition));
     }
     const QString style = cases.isEmpty() ? "''" : "CASE" + cases + " ELSE '' END";
     return style + " AS " + QuotedStr(*component.Attribute("name"));

@@ -224,6 +224,28 @@ TEST_F(DBControls, ANumberIsFormattedUntilItIsEnteredAndTakesOnlyItsOwnCharacter
     EXPECT_EQ(edit->Text(), "1234.5");
 }
 
+TEST_F(DBControls, ANumberTooWideForItsEditShowsThatItIsCutUntilTheEditHasTheFocus) {
+    edit->SetDataField("AMOUNT");
+    edit->SetWidth(edit->Font()->TextWidth("12345.89") + 12);
+    const auto shown = [&](double value) {
+        data->Edit();
+        amount->SetAsFloat(value);
+        data->Post();
+        return Grab(*edit);
+    };
+    Press(*form, Qt::Key_Tab);
+    ASSERT_EQ(Focus(), "combo");
+    const QImage cut = shown(1234567.891);
+    EXPECT_EQ(shown(9876543.21), cut);
+    const QImage fitting = shown(12345.89);
+    EXPECT_NE(shown(12345.88), fitting);
+
+    Click(*edit);
+    const QImage whole = shown(1234567.891);
+    EXPECT_EQ(edit->Text(), "1234567.891");
+    EXPECT_NE(shown(9876543.21), whole) << "the edit with the focus shows the whole text";
+}
+
 TEST_F(DBControls, AMappedComboBoxShowsDisplayTextsStoresCodesAndReportsEveryChange) {
     EXPECT_EQ(combo->Text(), "1.品号科目");
     data->Next();

@@ -158,6 +158,25 @@ TEST_F(DBGrid, CellsAreEditedInPlaceAndARefusalKeepsTheEditor) {
     EXPECT_EQ(form->Title->AsString() + form->Kind->AsString() + form->Done->AsString(), "退货2N");
 }
 
+TEST_F(DBGrid, ANumberTooWideForItsCellShowsThatItIsCutAndNeverAsAnotherNumber) {
+    grid.SetColWidth(5, grid.Font()->TextWidth("12345.89") + 8);
+    // The second record's amount, as painted.
+    const auto cell = [&](std::optional<double> amount) {
+        data.Next();
+        data.Edit();
+        amount ? form->Amount->SetAsFloat(*amount) : form->Amount->Clear();
+        data.Post();
+        data.First();
+        return Grab(grid).copy(grid.CellRect(5, 2));
+    };
+    const QImage cut = cell(1234567.891);
+    EXPECT_EQ(cell(9876543.21), cut);
+    EXPECT_EQ(cell(-123456.7), cut);
+    EXPECT_NE(cell(std::nullopt), cut);
+    const QImage fitting = cell(12345.89);
+    EXPECT_NE(cell(12345.88), fitting);
+}
+
 TEST_F(DBGrid, KeysAddAndDeleteRecordsUnlessItIsReadOnly) {
     data.Last();
     Press(*form, Qt::Key_Down);
