@@ -350,6 +350,21 @@ private:
     QStringList paths_;
 };
 
+TEST_F(Faults, DatabaseThatWasReadOnlyTakesTheSaveOnceItIsWritable) {
+    std::optional<ReadOnlyFolder> readOnly(std::in_place, suite.DatabasePath());
+    TForm& form = suite.Start();
+    TypeVoucherType(suite);
+    dialogs.Answer().Answer();
+    Press(form, Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(Says("只读"), Says("保存失败")));
+
+    readOnly.reset();
+    Press(form, Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(), IsEmpty());
+    EXPECT_EQ(suite.Setting("2401", "MB003,FLAG"), "9102|2");
+    ExpectCleanClose(suite, dialogs);
+}
+
 TEST_F(Faults, ReadOnlyInstallationSaysWhyItCannotStart) {
     const ReadOnlyFolder readOnly(suite.Path());
     EXPECT_THAT(ErrorOf([&] { suite.Start(); }), testing::AllOf(Says(suite.Path()), Says("只读")));
