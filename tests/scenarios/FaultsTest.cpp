@@ -107,7 +107,12 @@ TEST_F(KilledServer, DuringASaveLeavesTheTypedValuesOnScreen) {
         KillAt(member, afterWork);
         for (int tries = 0; tries < 2; ++tries) {
             Press(form, Qt::Key_F12);
-            ExpectToldOfLoss();
+            // Only a save that went out may have been stored; the second never leaves.
+            using Told = testing::Matcher<QString>;
+            const bool mayBeStored = QString(member) == provider::kApplyChanges && tries == 0;
+            const Told aboutTheSave =
+                mayBeStored ? Told(Says("保存可能已经完成")) : Told(testing::Not(Says("保存")));
+            EXPECT_THAT(dialogs.TakeTexts(), Contains(testing::AllOf(Says("应用服务器"), aboutTheSave)));
             EXPECT_TRUE(IsEditing(suite));
             EXPECT_EQ(TypedVoucherType(), "9102");
         }
@@ -118,6 +123,26 @@ TEST_F(KilledServer, DuringASaveLeavesTheTypedValuesOnScreen) {
         EXPECT_EQ(TypedVoucherType(), "9102");
         ExpectCleanClose(suite, dialogs);
         EXPECT_EQ(suite.Setting("2401", "MB003,FLAG"), stored);
+        Revive();
+    }
+}
+
+TEST_F(KilledServer, AfterASaveWentOutSaysInTheLanguageThatItMayBeStored) {
+    const std::pair<Language, const char*> kTexts[] = {
+        {Language::Simplified, "保存可能已经完成，重新打开窗口即可看到。"},
+        {Language::Traditional, "保存可能已經完成，重新打開窗口即可看到。"},
+        {Language::English, "The save may have been stored; opening the window again shows it."},
+    };
+    dialogs.AcceptAll();
+    for (const auto& [language, text] : kTexts) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        suite.Options.InterfaceLanguage = language;
+        TForm& form = suite.Start();
+        TypeVoucherType(suite);
+        KillAt(provider::kApplyChanges, true);
+        Press(form, Qt::Key_F12);
+        EXPECT_THAT(dialogs.TakeTexts(), Contains(Says(text)));
+        ExpectCleanClose(suite, dialogs);
         Revive();
     }
 }

@@ -56,16 +56,21 @@ public:
 
 private:
     wire::Reply Exchange(const QByteArray& request) {
+        bool sent = false;
         try {
             const QDeadlineTimer deadline(timeout_);
             wire::SendFrame(socket_, request, deadline);
+            sent = true;
             return wire::DecodeReply(wire::ReceiveFrame(socket_, wire::kMaxReplySize, deadline));
         } catch (const Exception& error) {
             // A late reply would be taken for the answer to the next call.
             Close();
-            throw ESocketError(Say("与%1的应用服务器的连接已中断：%2。",
-                                   "The connection to the application server at %1 is lost: %2.")
-                                   .arg(place_, error.Message()));
+            const QString lost = Say("与%1的应用服务器的连接已中断：%2。",
+                                     "The connection to the application server at %1 is lost: %2.")
+                                     .arg(place_, error.Message());
+            if (sent)
+                throw EAnswerLost(lost);
+            throw ESocketError(lost);
         }
     }
 
