@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 
@@ -417,6 +418,29 @@ TEST_F(Faults, ReadOnlyFolderWithAWritableDatabaseRefusesOnlyFiles) {
     suite.Execute("UPDATE PKVMB SET FLAG = 1 WHERE MB002 = '2401'");
     Press(suite.Form(), Qt::Key_F12);
     EXPECT_EQ(suite.Setting("2401", "MB003"), "9102");
+    ExpectCleanClose(suite, dialogs);
+}
+
+TEST_F(Faults, CopiedInstallationWorksInTheFolderOfTheCopy) {
+    const QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath("copy");
+    for (QDirIterator entries(suite.Path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QString target = copy + entries.next().mid(suite.Path().size());
+        ASSERT_TRUE(entries.fileInfo().isDir()
+                        ? QDir().mkpath(target)
+                        : QDir().mkpath(ExtractFilePath(target)) && QFile::copy(entries.filePath(), target));
+    }
+    suite.Options.Home = copy;
+
+    suite.Start();
+    dialogs.Answer(mrNo);
+    ClickMenu(suite.Find<TMenuItem>("miTable2Excel2"));
+    EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(Says(copy + "/c_Data/ADMIN/PKVI17_")));
+    ClickMenu(suite.Find<TMenuItem>("NG"));
+    EXPECT_TRUE(QFileInfo::exists(copy + "/c_Data/ADMIN/PKVI17C.ugs"));
+    EXPECT_FALSE(QFileInfo::exists(suite.Path("c_Data/ADMIN")));
     ExpectCleanClose(suite, dialogs);
 }
 
