@@ -8,10 +8,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <mutex>
 
 #include "kit/Monkey.h"
 #include "kit/Relay.h"
 #include "platform/core/Scope.h"
+#include "platform/core/Waiting.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/Wire.h"
 #include "platform/system/Files.h"
@@ -166,6 +168,64 @@ TEST_F(KilledServer, DuringAnAddOrADeleteChangesNothing) {
     EXPECT_EQ(suite.Find<TEdit>("edMB002").Text(), "2401");
     ExpectCleanClose(suite, dialogs);
     EXPECT_EQ(suite.Query("SELECT count(*) FROM PKVMB"), "50");
+}
+
+// The cursor that the window shows while the relay holds back the answer to a member.
+class SlowServer : public Faults {
+protected:
+    struct Seen {
+        std::vector<TCursor> Quick;  // at the other answers
+        std::vector<TCursor> Late;   // after the member's answer has been held back a while
+    };
+
+    // With `thenCut`, the line fails instead of giving the answer.
+    void HoldBack(const QString& slowMember, bool thenCut = false) {
+        relay.SetTap([=, this, member = QString()](QByteArray& frame, bool isReply) mutable {
+            if (!isReply) {
+                member = wire::DecodeRequest(frame).Member;
+                return;
+            }
+            if (member == slowMember)
+                QThread::msleep(3 * Waiting::kMomentMs);
+            const std::scoped_lock lock(mutex_);
+            (member == slowMember ? seen_.Late : seen_.Quick).push_back(Screen().Cursor());
+            if (member == slowMember && thenCut)
+                throw Exception("cut");
+        });
+    }
+
+    Seen Take() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(seen_, {});
+    }
+
+    Relay relay{suite};
+
+private:
+    std::mutex mutex_;
+    Seen seen_;
+};
+
+TEST_F(SlowServer, ShowsTheWaitCursorOnlyAfterAMomentOfWaiting) {
+    TForm& form = suite.Start();
+    HoldBack(provider::kApplyChanges);
+    TypeVoucherType(suite);
+    Press(form, Qt::Key_F12);
+    const Seen seen = Take();
+    // A busy machine may keep one of them past the moment.
+    EXPECT_THAT(seen.Quick, Contains(crDefault));
+    EXPECT_THAT(seen.Late, ElementsAre(crHourGlass));
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+    EXPECT_EQ(suite.Setting("2401", "MB003"), "9102");
+
+    TypeVoucherType(suite, "9101");
+    HoldBack(provider::kApplyChanges, true);
+    dialogs.AcceptAll();
+    Press(form, Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(), Contains(Says("保存可能已经完成")));
+    EXPECT_THAT(Take().Late, ElementsAre(crHourGlass));
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+    ExpectCleanClose(suite, dialogs);
 }
 
 // The program -----------------------------------------------------------------------------------------------

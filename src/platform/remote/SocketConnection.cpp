@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Automation.h"
+#include "platform/core/Waiting.h"
 #include "platform/core/Wording.h"
 #include "platform/remote/Wire.h"
 
@@ -28,10 +29,14 @@ public:
                     .arg(place_));
         socket_.setProxy(QNetworkProxy::NoProxy);
         socket_.connectToHost(address, static_cast<quint16>(port));
-        if (!socket_.waitForConnected(static_cast<int>(std::min(timeout, kConnectTimeout).count()))) {
-            throw ESocketError(
-                Say("无法连接%1的应用服务器：%2。", "The application server at %1 cannot be reached: %2.")
-                    .arg(place_, socket_.errorString()));
+        const QDeadlineTimer deadline(std::min(timeout, kConnectTimeout));
+        const Waiting waiting;
+        while (!socket_.waitForConnected(Waiting::Slice(deadline))) {
+            if (deadline.hasExpired() || socket_.error() != QAbstractSocket::SocketTimeoutError) {
+                throw ESocketError(
+                    Say("无法连接%1的应用服务器：%2。", "The application server at %1 cannot be reached: %2.")
+                        .arg(place_, socket_.errorString()));
+            }
         }
         socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     }
@@ -56,6 +61,7 @@ public:
 
 private:
     wire::Reply Exchange(const QByteArray& request) {
+        const Waiting waiting;
         bool sent = false;
         try {
             const QDeadlineTimer deadline(timeout_);
