@@ -170,6 +170,20 @@ TEST_F(KilledServer, DuringAnAddOrADeleteChangesNothing) {
     EXPECT_EQ(suite.Query("SELECT count(*) FROM PKVMB"), "50");
 }
 
+TEST_F(Faults, ServerThatEndedWhileTheWindowWaitedIsNotSaidToHaveStoredTheNextSave) {
+    suite.StartServer();
+    TForm& form = suite.Start();
+    TypeVoucherType(suite);
+    Press(form, Qt::Key_Tab);
+    // The line is closed before the save would go out.
+    suite.KillServer();
+    dialogs.AcceptAll();
+    Press(form, Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(),
+                ElementsAre(testing::AllOf(Says("应用服务器"), testing::Not(Says("保存")))));
+    ExpectCleanClose(suite, dialogs);
+}
+
 // The cursor that the window shows while the relay holds back the answer to a member.
 class SlowServer : public Faults {
 protected:
