@@ -14,6 +14,7 @@
 #include "platform/core/Scope.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/system/Files.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/Pages.h"
 
 namespace tessor::kit {
@@ -180,6 +181,27 @@ void MeasureRecordSize() {
     Report("memory for each fetched record / 1 KB", (HeapKilobytes() - before) / kMany, 1, "KB", 3);
 }
 
+// Opening a dialog from its menu and closing it again, as often as a long day's work may.
+void MeasureDialog() {
+    constexpr int kOpenings = 300;
+    Company company(kSample);
+    company.Start();
+    TMenuItem& item = company.Find<TMenuItem>("miOptions");
+    DialogScript dialogs;
+    const auto openAndClose = [&] {
+        dialogs.Run([](TForm& options) { Click(*options.Find<TControl>("btnCancel")); });
+        ClickMenu(item);
+    };
+    // What the first openings make is kept for the later ones.
+    for (int i = 0; i < kOpenings / 10; ++i)
+        openAndClose();
+    const double before = HeapKilobytes();
+    for (int i = 0; i < kOpenings; ++i)
+        openAndClose();
+    Report("memory kept by each opening of the options dialog / 1 KB", (HeapKilobytes() - before) / kOpenings,
+           1, "KB", 0.5);
+}
+
 // Moving
 
 // One step among the last records, where nothing is found early by luck.
@@ -220,6 +242,7 @@ int main(int argc, char** argv) {
         MeasureLaunch();
         MeasureExport();
         MeasureRecordSize();
+        MeasureDialog();
         MeasureMove();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

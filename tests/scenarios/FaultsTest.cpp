@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <mutex>
 
 #include "kit/Monkey.h"
 #include "kit/Relay.h"
 #include "platform/core/Scope.h"
+#include "platform/core/Waiting.h"
 #include "platform/data/Provider.h"
 #include "platform/remote/Wire.h"
 #include "platform/system/Files.h"
@@ -107,7 +110,12 @@ TEST_F(KilledServer, DuringASaveLeavesTheTypedValuesOnScreen) {
         KillAt(member, afterWork);
         for (int tries = 0; tries < 2; ++tries) {
             Press(form, Qt::Key_F12);
-            ExpectToldOfLoss();
+            // Only a save that went out may have been stored; the second never leaves.
+            using Told = testing::Matcher<QString>;
+            const bool mayBeStored = QString(member) == provider::kApplyChanges && tries == 0;
+            const Told aboutTheSave =
+                mayBeStored ? Told(Says("保存可能已经完成")) : Told(testing::Not(Says("保存")));
+            EXPECT_THAT(dialogs.TakeTexts(), Contains(testing::AllOf(Says("应用服务器"), aboutTheSave)));
             EXPECT_TRUE(IsEditing(suite));
             EXPECT_EQ(TypedVoucherType(), "9102");
         }
@@ -118,6 +126,26 @@ TEST_F(KilledServer, DuringASaveLeavesTheTypedValuesOnScreen) {
         EXPECT_EQ(TypedVoucherType(), "9102");
         ExpectCleanClose(suite, dialogs);
         EXPECT_EQ(suite.Setting("2401", "MB003,FLAG"), stored);
+        Revive();
+    }
+}
+
+TEST_F(KilledServer, AfterASaveWentOutSaysInTheLanguageThatItMayBeStored) {
+    const std::pair<Language, const char*> kTexts[] = {
+        {Language::Simplified, "保存可能已经完成，重新打开窗口即可看到。"},
+        {Language::Traditional, "保存可能已經完成，重新打開窗口即可看到。"},
+        {Language::English, "The save may have been stored; opening the window again shows it."},
+    };
+    dialogs.AcceptAll();
+    for (const auto& [language, text] : kTexts) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        suite.Options.InterfaceLanguage = language;
+        TForm& form = suite.Start();
+        TypeVoucherType(suite);
+        KillAt(provider::kApplyChanges, true);
+        Press(form, Qt::Key_F12);
+        EXPECT_THAT(dialogs.TakeTexts(), Contains(Says(text)));
+        ExpectCleanClose(suite, dialogs);
         Revive();
     }
 }
@@ -140,6 +168,78 @@ TEST_F(KilledServer, DuringAnAddOrADeleteChangesNothing) {
     EXPECT_EQ(suite.Find<TEdit>("edMB002").Text(), "2401");
     ExpectCleanClose(suite, dialogs);
     EXPECT_EQ(suite.Query("SELECT count(*) FROM PKVMB"), "50");
+}
+
+TEST_F(Faults, ServerThatEndedWhileTheWindowWaitedIsNotSaidToHaveStoredTheNextSave) {
+    suite.StartServer();
+    TForm& form = suite.Start();
+    TypeVoucherType(suite);
+    Press(form, Qt::Key_Tab);
+    // The line is closed before the save would go out.
+    suite.KillServer();
+    dialogs.AcceptAll();
+    Press(form, Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(),
+                ElementsAre(testing::AllOf(Says("应用服务器"), testing::Not(Says("保存")))));
+    ExpectCleanClose(suite, dialogs);
+}
+
+// The cursor that the window shows while the relay holds back the answer to a member.
+class SlowServer : public Faults {
+protected:
+    struct Seen {
+        std::vector<TCursor> Quick;  // at the other answers
+        std::vector<TCursor> Late;   // after the member's answer has been held back a while
+    };
+
+    // With `thenCut`, the line fails instead of giving the answer.
+    void HoldBack(const QString& slowMember, bool thenCut = false) {
+        relay.SetTap([=, this, member = QString()](QByteArray& frame, bool isReply) mutable {
+            if (!isReply) {
+                member = wire::DecodeRequest(frame).Member;
+                return;
+            }
+            if (member == slowMember)
+                QThread::msleep(3 * Waiting::kMomentMs);
+            const std::scoped_lock lock(mutex_);
+            (member == slowMember ? seen_.Late : seen_.Quick).push_back(Screen().Cursor());
+            if (member == slowMember && thenCut)
+                throw Exception("cut");
+        });
+    }
+
+    Seen Take() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(seen_, {});
+    }
+
+    Relay relay{suite};
+
+private:
+    std::mutex mutex_;
+    Seen seen_;
+};
+
+TEST_F(SlowServer, ShowsTheWaitCursorOnlyAfterAMomentOfWaiting) {
+    TForm& form = suite.Start();
+    HoldBack(provider::kApplyChanges);
+    TypeVoucherType(suite);
+    Press(form, Qt::Key_F12);
+    const Seen seen = Take();
+    // A busy machine may keep one of them past the moment.
+    EXPECT_THAT(seen.Quick, Contains(crDefault));
+    EXPECT_THAT(seen.Late, ElementsAre(crHourGlass));
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+    EXPECT_EQ(suite.Setting("2401", "MB003"), "9102");
+
+    TypeVoucherType(suite, "9101");
+    HoldBack(provider::kApplyChanges, true);
+    dialogs.AcceptAll();
+    Press(form, Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(), Contains(Says("保存可能已经完成")));
+    EXPECT_THAT(Take().Late, ElementsAre(crHourGlass));
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+    ExpectCleanClose(suite, dialogs);
 }
 
 // The program -----------------------------------------------------------------------------------------------
@@ -350,6 +450,21 @@ private:
     QStringList paths_;
 };
 
+TEST_F(Faults, DatabaseThatWasReadOnlyTakesTheSaveOnceItIsWritable) {
+    std::optional<ReadOnlyFolder> readOnly(std::in_place, suite.DatabasePath());
+    TForm& form = suite.Start();
+    TypeVoucherType(suite);
+    dialogs.Answer().Answer();
+    Press(form, Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(Says("只读"), Says("保存失败")));
+
+    readOnly.reset();
+    Press(form, Qt::Key_F12);
+    EXPECT_THAT(dialogs.TakeTexts(), IsEmpty());
+    EXPECT_EQ(suite.Setting("2401", "MB003,FLAG"), "9102|2");
+    ExpectCleanClose(suite, dialogs);
+}
+
 TEST_F(Faults, ReadOnlyInstallationSaysWhyItCannotStart) {
     const ReadOnlyFolder readOnly(suite.Path());
     EXPECT_THAT(ErrorOf([&] { suite.Start(); }), testing::AllOf(Says(suite.Path()), Says("只读")));
@@ -377,6 +492,29 @@ TEST_F(Faults, ReadOnlyFolderWithAWritableDatabaseRefusesOnlyFiles) {
     suite.Execute("UPDATE PKVMB SET FLAG = 1 WHERE MB002 = '2401'");
     Press(suite.Form(), Qt::Key_F12);
     EXPECT_EQ(suite.Setting("2401", "MB003"), "9102");
+    ExpectCleanClose(suite, dialogs);
+}
+
+TEST_F(Faults, CopiedInstallationWorksInTheFolderOfTheCopy) {
+    const QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath("copy");
+    for (QDirIterator entries(suite.Path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QString target = copy + entries.next().mid(suite.Path().size());
+        ASSERT_TRUE(entries.fileInfo().isDir()
+                        ? QDir().mkpath(target)
+                        : QDir().mkpath(ExtractFilePath(target)) && QFile::copy(entries.filePath(), target));
+    }
+    suite.Options.Home = copy;
+
+    suite.Start();
+    dialogs.Answer(mrNo);
+    ClickMenu(suite.Find<TMenuItem>("miTable2Excel2"));
+    EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(Says(copy + "/c_Data/ADMIN/PKVI17_")));
+    ClickMenu(suite.Find<TMenuItem>("NG"));
+    EXPECT_TRUE(QFileInfo::exists(copy + "/c_Data/ADMIN/PKVI17C.ugs"));
+    EXPECT_FALSE(QFileInfo::exists(suite.Path("c_Data/ADMIN")));
     ExpectCleanClose(suite, dialogs);
 }
 

@@ -74,6 +74,18 @@ public:
     std::vector<Error> Errors;
 };
 
+// The line to another process failed, or was never there.
+class ESocketError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The line failed after a request had gone out whole: the other end may have done what was asked.
+class EAnswerLost : public ESocketError {
+public:
+    using ESocketError::ESocketError;
+};
+
 // A failed call of the operating system.
 class EWin32Error : public Exception {
 public:

@@ -4,6 +4,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Scope.h"
+#include "platform/core/Wording.h"
 #include "platform/data/Cells.h"
 #include "platform/data/RecordStore.h"
 
@@ -89,8 +90,15 @@ int TClientDataSet::ApplyUpdates() {
     if (changes.empty()) {
         return 0;
     }
-    const std::vector<RowError> errors =
-        DecodeErrors(CallProvider(provider::kApplyChanges, EncodeChanges(changes)));
+    std::vector<RowError> errors;
+    try {
+        errors = DecodeErrors(CallProvider(provider::kApplyChanges, EncodeChanges(changes)));
+    } catch (const EAnswerLost& error) {
+        // The server may have stored the log before the line failed; only reading the records again tells.
+        throw EAnswerLost(error.Message() + '\n' +
+                          Say("保存可能已经完成，重新打开窗口即可看到。",
+                              "The save may have been stored; opening the window again shows it."));
+    }
     if (errors.empty()) {
         Store().Commit();
     }

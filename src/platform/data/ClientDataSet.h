@@ -29,7 +29,7 @@ public:
     int ChangeCount() const;
     // Posts an edit in progress and sends the change log, which the server stores whole or not at all.
     // Answers the number of refused records, each reported to OnReconcileError. A refusal or failure keeps
-    // the log.
+    // the log. When the line fails after the log went out, EAnswerLost says that it may have been stored.
     int ApplyUpdates();
     // Cancels an edit in progress, and goes back to the records as they were read or last saved.
     void CancelUpdates();

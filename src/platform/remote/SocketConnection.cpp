@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Automation.h"
+#include "platform/core/Waiting.h"
 #include "platform/core/Wording.h"
 #include "platform/remote/Wire.h"
 
@@ -28,10 +29,14 @@ public:
                     .arg(place_));
         socket_.setProxy(QNetworkProxy::NoProxy);
         socket_.connectToHost(address, static_cast<quint16>(port));
-        if (!socket_.waitForConnected(static_cast<int>(std::min(timeout, kConnectTimeout).count()))) {
-            throw ESocketError(
-                Say("无法连接%1的应用服务器：%2。", "The application server at %1 cannot be reached: %2.")
-                    .arg(place_, socket_.errorString()));
+        const QDeadlineTimer deadline(std::min(timeout, kConnectTimeout));
+        const Waiting waiting;
+        while (!socket_.waitForConnected(Waiting::Slice(deadline))) {
+            if (deadline.hasExpired() || socket_.error() != QAbstractSocket::SocketTimeoutError) {
+                throw ESocketError(
+                    Say("无法连接%1的应用服务器：%2。", "The application server at %1 cannot be reached: %2.")
+                        .arg(place_, socket_.errorString()));
+            }
         }
         socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     }
@@ -56,16 +61,22 @@ public:
 
 private:
     wire::Reply Exchange(const QByteArray& request) {
+        const Waiting waiting;
+        bool sent = false;
         try {
             const QDeadlineTimer deadline(timeout_);
             wire::SendFrame(socket_, request, deadline);
+            sent = true;
             return wire::DecodeReply(wire::ReceiveFrame(socket_, wire::kMaxReplySize, deadline));
         } catch (const Exception& error) {
             // A late reply would be taken for the answer to the next call.
             Close();
-            throw ESocketError(Say("与%1的应用服务器的连接已中断：%2。",
-                                   "The connection to the application server at %1 is lost: %2.")
-                                   .arg(place_, error.Message()));
+            const QString lost = Say("与%1的应用服务器的连接已中断：%2。",
+                                     "The connection to the application server at %1 is lost: %2.")
+                                     .arg(place_, error.Message());
+            if (sent)
+                throw EAnswerLost(lost);
+            throw ESocketError(lost);
         }
     }
 

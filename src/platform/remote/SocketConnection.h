@@ -26,7 +26,8 @@ public:
 };
 
 // Every call blocks until the server answers. A failure of the server's member raises EAutomationError and
-// leaves the connection usable; a failure of the line raises ESocketError, as does every later call.
+// leaves the connection usable; a failure of the line raises ESocketError, as does every later call. When the
+// line fails after the request went out, the error is EAnswerLost.
 class TSocketConnection : public TCustomRemoteServer {
     Q_OBJECT
 

@@ -5,9 +5,8 @@
 #include <QCborValue>
 #include <QTcpSocket>
 #include <QtEndian>
-#include <algorithm>
-#include <limits>
 
+#include "platform/core/Waiting.h"
 #include "platform/core/Wording.h"
 
 namespace tessor::wire {
@@ -127,21 +126,24 @@ QCborArray DecodePair(const QByteArray& frame) {
     return value.toArray();
 }
 
-int Remaining(const QDeadlineTimer& deadline) {
-    return static_cast<int>(std::min<qint64>(deadline.remainingTime(), std::numeric_limits<int>::max()));
-}
-
 [[noreturn]] void RaiseLineError(const QTcpSocket& socket) {
     const bool open = socket.state() == QAbstractSocket::ConnectedState;
     throw ESocketError(open ? Say("没有及时回答", "no answer in time")
                             : Say("线路已断开", "the line is closed"));
 }
 
+// Blocks in slices, so that a long wait can show itself; raises when the line fails or the deadline passes.
+template <class Wait>
+void WaitOn(QTcpSocket& socket, const QDeadlineTimer& deadline, Wait wait) {
+    const bool happened = !deadline.hasExpired() && (socket.*wait)(Waiting::Slice(deadline));
+    if (!happened && (deadline.hasExpired() || socket.error() != QAbstractSocket::SocketTimeoutError ||
+                      socket.state() != QAbstractSocket::ConnectedState))
+        RaiseLineError(socket);
+}
+
 QByteArray Receive(QTcpSocket& socket, qsizetype size, const QDeadlineTimer& deadline) {
-    while (socket.bytesAvailable() < size) {
-        if (deadline.hasExpired() || !socket.waitForReadyRead(Remaining(deadline)))
-            RaiseLineError(socket);
-    }
+    while (socket.bytesAvailable() < size)
+        WaitOn(socket, deadline, &QTcpSocket::waitForReadyRead);
     return socket.read(size);
 }
 
@@ -173,10 +175,8 @@ void SendFrame(QTcpSocket& socket, const QByteArray& frame, QDeadlineTimer deadl
     QByteArray bytes(kHeaderSize, Qt::Uninitialized);
     qToBigEndian(static_cast<quint32>(frame.size()), bytes.data());
     socket.write(bytes + frame);
-    while (socket.bytesToWrite() > 0) {
-        if (deadline.hasExpired() || !socket.waitForBytesWritten(Remaining(deadline)))
-            RaiseLineError(socket);
-    }
+    while (socket.bytesToWrite() > 0)
+        WaitOn(socket, deadline, &QTcpSocket::waitForBytesWritten);
 }
 
 QByteArray ReceiveFrame(QTcpSocket& socket, qsizetype maxSize, QDeadlineTimer deadline) {

@@ -14,11 +14,6 @@ class QTcpSocket;
 
 namespace tessor {
 
-class ESocketError : public Exception {
-public:
-    using Exception::Exception;
-};
-
 namespace wire {
 
 constexpr qsizetype kMaxRequestSize = 8 << 20;

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
@@ -13,6 +14,7 @@
 #include <ranges>
 #include <utility>
 
+#include "platform/core/Waiting.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
@@ -74,7 +76,19 @@ QPalette LightPalette() {
     return palette;
 }
 
+// A wait of the windows' thread on another process shows the wait cursor over all windows.
+void ShowWaiting(bool shown) {
+    static std::optional<WaitCursor> cursor;
+    if (QThread::currentThread() != qApp->thread())
+        return;
+    if (shown)
+        cursor.emplace();
+    else
+        cursor.reset();
+}
+
 void ShutDown() {
+    SetWaitSign({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     application->Free();
     application = nullptr;
@@ -106,6 +120,7 @@ TApplication::TApplication() : Title(QGuiApplication::applicationDisplayName()) 
     QToolTip::setPalette(QApplication::palette());
     QApplication::setFont(TFont().ToQFont());
     QApplication::setQuitOnLastWindowClosed(false);
+    SetWaitSign(ShowWaiting);
 }
 
 void UseInterfaceLanguage(Language language) {

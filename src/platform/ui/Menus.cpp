@@ -186,10 +186,15 @@ void TMenuItem::UpdateAction() {
         action_->setMenu(wanted);
 }
 
-QIcon TMenuItem::Icon() const {
+QIcon TMenuItem::Icon() {
     if (const TMenu* menu = ParentMenu(); menu && menu->Images && ImageIndex >= 0)
         return menu->Images->Icon(ImageIndex);
-    return Bitmap.IsEmpty() ? QIcon() : QIcon(QPixmap::fromImage(Bitmap.Picture()));
+    // Qt keeps what it has drawn of every new icon, so a picture made anew at each opening would pile up.
+    if (const qint64 key = Bitmap.Image().cacheKey(); key != bitmapIconKey_) {
+        bitmapIcon_ = Bitmap.IsEmpty() ? QIcon() : QIcon(QPixmap::fromImage(Bitmap.Picture()));
+        bitmapIconKey_ = key;
+    }
+    return bitmapIcon_;
 }
 
 QMenu* TMenuItem::SubMenu() {

@@ -96,7 +96,7 @@ private:
     void Detach();
     void ItemsChanged();
     void UpdateAction();
-    QIcon Icon() const;
+    QIcon Icon();
     QMenu* SubMenu();
     void Fill(QWidget& container);
     TMenuItem* FindShortCut(const QKeySequence& keys);
@@ -107,6 +107,8 @@ private:
     std::vector<TMenuItem*> items_;
     QPointer<QAction> action_;
     QPointer<QMenu> subMenu_;
+    QIcon bitmapIcon_;  // made from Bitmap, whose image has the key
+    qint64 bitmapIconKey_ = 0;
     bool enabled_ = true;
     bool visible_ = true;
     bool checked_ = false;

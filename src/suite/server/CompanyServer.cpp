@@ -12,7 +12,7 @@ constexpr char kAllPrograms[] = "********************";
 
 }  // namespace
 
-CompanyServer::CompanyServer(const QString& home) : session_(home) {
+CompanyServer::CompanyServer(const QString& home) : SessionServer(home) {
     Publish("Connect", [this](const QString& user, const QString& company, const QString& database) -> int {
         return session_.Login(user, company, database);
     });

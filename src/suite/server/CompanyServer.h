@@ -9,7 +9,7 @@
 
 namespace tessor::suite {
 
-class CompanyServer : public Dispatch {
+class CompanyServer : public SessionServer {
 public:
     explicit CompanyServer(const QString& home);
 
@@ -24,8 +24,6 @@ private:
     // The path is "Section/Name" for one value, or "." for a whole section given as XML.
     void SetUserDefine(const QString& scope, const QString& path, const QString& value);
     QString SectionWithValue(const QString& scope, const QString& path, const QString& value);
-
-    Session session_;
 };
 
 }  // namespace tessor::suite

@@ -19,6 +19,7 @@ constexpr std::chrono::seconds kStatementLimit{20};
 constexpr int kLockWaitMs = 3000;
 
 constexpr int kStepsBetweenClockChecks = 10000;
+constexpr int kPrimaryCode = 0xff;
 constexpr int kExpressionSize = 1000;
 
 // SQLite's own texts, in the reader's language. A %1 in the pattern is a name or number that the text keeps.
@@ -114,24 +115,24 @@ bool ESqlError::IsDuplicateKey() const {
 }
 
 bool ESqlError::IsLocked() const {
-    constexpr int kPrimaryCode = 0xff;
     return (Code & kPrimaryCode) == SQLITE_BUSY;
 }
 
-Statement::Statement(sqlite3_stmt* handle) : handle_(handle, sqlite3_finalize) {}
+Statement::Statement(Database& database, sqlite3_stmt* handle)
+    : database_(&database), handle_(handle, sqlite3_finalize) {}
 
 void Statement::Bind(const Values& params) {
     const int count = std::min(sqlite3_bind_parameter_count(handle_.get()), static_cast<int>(params.size()));
     for (int i = 0; i < count; ++i) {
         if (BindValue(handle_.get(), i + 1, params[i]) != SQLITE_OK)
-            Raise(sqlite3_db_handle(handle_.get()));
+            database_->Fail();
     }
 }
 
 bool Statement::Step() {
     const int result = sqlite3_step(handle_.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE)
-        Raise(sqlite3_db_handle(handle_.get()));
+        database_->Fail();
     return result == SQLITE_ROW;
 }
 
@@ -215,6 +216,11 @@ int Database::Authorize(int action, const char* table) const {
     }
 }
 
+void Database::Fail() {
+    writeRefused_ = writeRefused_ || (sqlite3_extended_errcode(Handle()) & kPrimaryCode) == SQLITE_READONLY;
+    Raise(Handle());
+}
+
 void Database::RestartClock() {
     deadline_.setRemainingTime(kStatementLimit);
 }
@@ -226,8 +232,8 @@ Statement Database::Prepare(const QString& sql, const Values& params) {
     const char* rest = nullptr;
     if (sqlite3_prepare_v2(Handle(), text.constData(), static_cast<int>(text.size()), &handle, &rest) !=
         SQLITE_OK)
-        Raise(Handle());
-    Statement statement(handle);
+        Fail();
+    Statement statement(*this, handle);
     if (!handle || rest != text.constData() + text.size())
         throw ESqlError(Say("文本必须正好是一条SQL语句。", "The text must be exactly one SQL statement."),
                         SQLITE_ERROR);
@@ -261,7 +267,7 @@ int Database::Execute(const QString& sql, const Values& params) {
 void Database::RunScript(const QByteArray& script) {
     RestartClock();
     if (sqlite3_exec(Handle(), script.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        Raise(Handle());
+        Fail();
 }
 
 Transaction::Transaction(Database& database) : database_(database) {

@@ -22,6 +22,8 @@ namespace tessor::suite {
 
 using Values = std::vector<Variant>;
 
+class Database;
+
 class ESqlError : public EDatabaseError {
 public:
     ESqlError(QString message, int code) : EDatabaseError(std::move(message)), Code(code) {}
@@ -46,10 +48,11 @@ public:
 private:
     friend class Database;
 
-    explicit Statement(sqlite3_stmt* handle);
+    Statement(Database& database, sqlite3_stmt* handle);
     void Bind(const Values& params);
     Variant Value(int column) const;
 
+    Database* database_;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> handle_;
 };
 
@@ -76,13 +79,21 @@ public:
     void RestartClock();
 
     sqlite3* Handle() const { return handle_.get(); }
+    // True once a write was refused because the file was read-only when this connection opened it. Only a new
+    // connection can write, should the file have become writable since.
+    bool WriteRefused() const { return writeRefused_; }
 
 private:
+    friend class Statement;
+
     int Authorize(int action, const char* table) const;
+    // Raises the connection's last error.
+    [[noreturn]] void Fail();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
     QDeadlineTimer deadline_{QDeadlineTimer::Forever};
     std::optional<QString> guardedTable_;  // set while a client's text is prepared
+    bool writeRefused_ = false;
 };
 
 // Takes the write lock at once, and undoes everything unless it is committed.

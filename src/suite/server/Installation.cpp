@@ -94,6 +94,23 @@ void Install(const QDir& home) {
     MoveIn(registry, home);
 }
 
+// An installation that was copied or moved names the folder that it came from, where the files of the copy's
+// user would go. The registry is the copy's own, so it comes to name this folder.
+void Relocate(const QString& home) {
+    TIniFile registry(RegistryPath(home));
+    const QString here = QDir(home).canonicalPath();
+    bool moved = false;
+    for (const char* folderValue : {"ClientPath", "ServerPath"}) {
+        const QString named = registry.ReadString(kRegistryKey, folderValue);
+        if (!named.isEmpty() && QDir(named).canonicalPath() != here) {
+            registry.WriteString(kRegistryKey, folderValue, QDir(home).absolutePath());
+            moved = true;
+        }
+    }
+    if (moved)
+        registry.Save();
+}
+
 }  // namespace
 
 QString DefaultHome() {
@@ -101,8 +118,18 @@ QString DefaultHome() {
 }
 
 void EnsureInstallation(const QString& home) {
-    if (QFileInfo::exists(RegistryPath(home)))
+    if (QFileInfo::exists(RegistryPath(home))) {
+        try {
+            Relocate(home);
+        } catch (const Exception& error) {
+            throw Exception(
+                Say("%1中的安装来自另一个文件夹，无法改为在这里使用。%2",
+                    "The installation in %1 comes from another folder, and cannot be made to work "
+                    "here. %2")
+                    .arg(NativePath(home), error.Message()));
+        }
         return;
+    }
     try {
         Install(QDir(QDir(home).absolutePath()));
     } catch (const Exception& error) {

@@ -15,7 +15,8 @@ inline constexpr char kRegistryKey[] = "Software\\QZR\\Welkor";
 QString DefaultHome();
 
 // Makes the installation from the sample unless the folder holds one. No file is ever overwritten or left
-// half written, and a run that was interrupted is completed by the next. Raises when it cannot.
+// half written, and a run that was interrupted is completed by the next. An installation that was copied or
+// moved into the folder is made to work in it. Raises when it cannot.
 void EnsureInstallation(const QString& home);
 
 QString RegistryPath(const QString& home);

@@ -20,7 +20,7 @@ QString Flag(bool value) {
 
 }  // namespace
 
-ProgramServer::ProgramServer(const QString& home) : session_(home) {
+ProgramServer::ProgramServer(const QString& home) : SessionServer(home) {
     Publish("Connect", &ProgramServer::Connect);
     Publish("SvrData", &ProgramServer::SvrData);
     Publish("Whatis", &ProgramServer::Whatis);

@@ -12,7 +12,7 @@
 
 namespace tessor::suite {
 
-class ProgramServer : public Dispatch {
+class ProgramServer : public SessionServer {
 public:
     explicit ProgramServer(const QString& home);
 
@@ -47,7 +47,6 @@ private:
     QString ChangeConName(const Variant& oldKey, const Variant& newKey);
     QString ChangeOwnSchemes(const Variant& user, const std::function<void()>& change);
 
-    Session session_;
     QString program_;
     int rowLimit_ = 0;
     std::map<Provider, Condition> conditions_;

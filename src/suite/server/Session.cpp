@@ -65,6 +65,11 @@ const User& Session::CurrentUser() const {
     return *user_;
 }
 
+void Session::BeginRequest() {
+    if (data_ && data_->WriteRefused())
+        data_ = OpenDatabase();
+}
+
 Database& Session::Data() {
     if (!data_)
         data_ = OpenDatabase();
@@ -91,6 +96,11 @@ bool Session::IsTextColumn(const QString& name) {
             textColumns_ << row[0].ToText();
     }
     return textColumns_.contains(name, Qt::CaseInsensitive);
+}
+
+Variant SessionServer::Invoke(const QString& member, std::span<Variant> args) {
+    session_.BeginRequest();
+    return Dispatch::Invoke(member, args);
 }
 
 }  // namespace tessor::suite

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/Automation.h"
 #include "platform/core/Wording.h"
 #include "suite/server/Database.h"
 
@@ -43,6 +44,9 @@ public:
     const User& CurrentUser() const;
     const QString& Company() const { return company_; }
 
+    // Before each of the client's requests. A database that refused a write while its file was read-only is
+    // opened anew, so that the window that was refused can store its work once the file is writable.
+    void BeginRequest();
     Database& Data();
     // A further connection, which can hold a result open while Data() writes.
     std::unique_ptr<Database> OpenDatabase() const;
@@ -59,6 +63,17 @@ private:
     std::optional<User> user_;
     std::unique_ptr<Database> data_;
     QStringList textColumns_;
+};
+
+// The object that a server class makes for a connection; every request goes to its one session.
+class SessionServer : public Dispatch {
+public:
+    Variant Invoke(const QString& member, std::span<Variant> args) override;
+
+protected:
+    explicit SessionServer(const QString& home) : session_(home) {}
+
+    Session session_;
 };
 
 }  // namespace tessor::suite

@@ -170,6 +170,28 @@ TEST_F(Look, OwnerDrawnMenuItemsAndHintWindowsPaint) {
     EXPECT_EQ(PixelAt(*hint, {115, 10}), ToQColor(clInfoBk));
 }
 
+// Qt keeps what it draws of each new icon; one made at every opening would pile up while the menu lives.
+TEST_F(Look, AMenuItemKeepsItsPictureUntilItsBitmapChanges) {
+    auto* menu = form->AddComponent<TPopupMenu>("popup");
+    TMenuItem* item = menu->Items()->Add("item", "选项(&O)");
+    item->Bitmap = TBitmap::FromSvg(kDot, {16, 16});
+    form->SetPopupMenu(menu);
+    ShowForm(*form);
+    const auto opened = [&] {
+        Click(*form, {}, Qt::NoModifier, Qt::RightButton);
+        const qint64 picture = item->Action()->icon().cacheKey();
+        menu->Widget()->close();
+        return picture;
+    };
+    const qint64 first = opened();
+    EXPECT_EQ(opened(), first);
+    item->Bitmap = TBitmap::FromSvg(kDot, {12, 12});
+    EXPECT_NE(opened(), first);
+    item->Bitmap = {};
+    opened();
+    EXPECT_TRUE(item->Action()->icon().isNull());
+}
+
 TEST_F(Look, AMessageBoxGrowsForItsTextAndItsButtonsCaptions) {
     const Scoped<TMessageForm> box(nullptr, "转出文档: \r" + QString(200, u'x') + "\r\r是否打开文档?",
                                    mtConfirmation, TMsgDlgButtons{mbYes, mbNo});

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include "kit/SampleHome.h"
 #include "platform/system/Files.h"
@@ -31,6 +32,18 @@ TEST(Installation, IsMadeOnceAndNeverOverwritten) {
     EXPECT_TRUE(FileExists(home.Path("WelkorC.ini")));
     EXPECT_FALSE(DirectoryExists(home.Path(".install")));
     EXPECT_EQ(home.Query("SELECT count(*) FROM PKVMB"), "1");
+}
+
+TEST(Installation, MovedToAnotherFolderNamesThatFolder) {
+    const SampleHome home;
+    const QTemporaryDir elsewhere;
+    const QString moved = elsewhere.filePath("moved");
+    ASSERT_TRUE(QDir().rename(home.Path(), moved));
+    EnsureInstallation(moved);
+    const TIniFile registry(RegistryPath(moved));
+    for (const char* folderValue : {"ClientPath", "ServerPath"})
+        EXPECT_EQ(registry.ReadString(kRegistryKey, folderValue), moved) << folderValue;
+    ASSERT_TRUE(QDir().rename(moved, home.Path()));
 }
 
 TEST(Installation, ServerSaysWhyItCannotStart) {
