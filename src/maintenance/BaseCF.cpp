@@ -134,9 +134,14 @@ bool TfrmBase::SendDelete() {
     TClientDataSet& main = *Data().cdsMain;
     const TBookmark record = main.Bookmark();
     bool deleted = false;
+    // Said instead of the failure when the server may have done the delete.
+    std::optional<QString> unknown;
     try {
         CascadeDelete(&main, true, true);
         deleted = main.ApplyUpdates() == 0;
+    } catch (const EAnswerLost& error) {
+        WriteAlertLog("BaseCF-484", error.Message());
+        unknown = error.Message();
     } catch (const Exception& error) {
         WriteAlertLog("BaseCF-484", error.Message());
     }
@@ -147,7 +152,10 @@ bool TfrmBase::SendDelete() {
     } else {
         main.CancelUpdates();
         main.GotoBookmark(record);
-        Brokers->ShowMsg(msg::kDeleteFailed);
+        if (unknown)
+            ShowError(*unknown);
+        else
+            Brokers->ShowMsg(msg::kDeleteFailed);
     }
     return deleted;
 }

@@ -114,7 +114,7 @@ TEST_F(KilledServer, DuringASaveLeavesTheTypedValuesOnScreen) {
             using Told = testing::Matcher<QString>;
             const bool mayBeStored = QString(member) == provider::kApplyChanges && tries == 0;
             const Told aboutTheSave =
-                mayBeStored ? Told(Says("保存可能已经完成")) : Told(testing::Not(Says("保存")));
+                mayBeStored ? Told(Says("更改可能已经保存")) : Told(testing::Not(Says("可能已经保存")));
             EXPECT_THAT(dialogs.TakeTexts(), Contains(testing::AllOf(Says("应用服务器"), aboutTheSave)));
             EXPECT_TRUE(IsEditing(suite));
             EXPECT_EQ(TypedVoucherType(), "9102");
@@ -132,9 +132,9 @@ TEST_F(KilledServer, DuringASaveLeavesTheTypedValuesOnScreen) {
 
 TEST_F(KilledServer, AfterASaveWentOutSaysInTheLanguageThatItMayBeStored) {
     const std::pair<Language, const char*> kTexts[] = {
-        {Language::Simplified, "保存可能已经完成，重新打开窗口即可看到。"},
-        {Language::Traditional, "保存可能已經完成，重新打開窗口即可看到。"},
-        {Language::English, "The save may have been stored; opening the window again shows it."},
+        {Language::Simplified, "更改可能已经保存，重新打开窗口即可看到。"},
+        {Language::Traditional, "更改可能已經保存，重新打開窗口即可看到。"},
+        {Language::English, "The changes may have been stored; opening the window again shows them."},
     };
     dialogs.AcceptAll();
     for (const auto& [language, text] : kTexts) {
@@ -161,13 +161,20 @@ TEST_F(KilledServer, DuringAnAddOrADeleteChangesNothing) {
     ExpectCleanClose(suite, dialogs);
     Revive();
 
-    suite.Start();
-    KillAt(provider::kApplyChanges, false);
-    Press(suite.Form(), Qt::Key_F8);
-    EXPECT_THAT(dialogs.TakeTexts(), Contains(Says("删除失败")));
-    EXPECT_EQ(suite.Find<TEdit>("edMB002").Text(), "2401");
-    ExpectCleanClose(suite, dialogs);
-    EXPECT_EQ(suite.Query("SELECT count(*) FROM PKVMB"), "50");
+    // A delete that went out may have been done, whether or not it was: it is not said to have failed.
+    for (const auto& [afterWork, count] : {std::pair{false, "50"}, {true, "49"}}) {
+        SCOPED_TRACE(afterWork);
+        suite.Start();
+        KillAt(provider::kApplyChanges, afterWork);
+        Press(suite.Form(), Qt::Key_F8);
+        const QStringList told = dialogs.TakeTexts();
+        EXPECT_THAT(told, Contains(testing::AllOf(Says("应用服务器"), Says("更改可能已经保存"))));
+        EXPECT_THAT(told, testing::Not(Contains(Says("删除失败"))));
+        EXPECT_EQ(suite.Find<TEdit>("edMB002").Text(), "2401");
+        ExpectCleanClose(suite, dialogs);
+        EXPECT_EQ(suite.Query("SELECT count(*) FROM PKVMB"), count);
+        Revive();
+    }
 }
 
 TEST_F(Faults, ServerThatEndedWhileTheWindowWaitedIsNotSaidToHaveStoredTheNextSave) {
@@ -180,7 +187,7 @@ TEST_F(Faults, ServerThatEndedWhileTheWindowWaitedIsNotSaidToHaveStoredTheNextSa
     dialogs.AcceptAll();
     Press(form, Qt::Key_F12);
     EXPECT_THAT(dialogs.TakeTexts(),
-                ElementsAre(testing::AllOf(Says("应用服务器"), testing::Not(Says("保存")))));
+                ElementsAre(testing::AllOf(Says("应用服务器"), testing::Not(Says("可能已经保存")))));
     ExpectCleanClose(suite, dialogs);
 }
 
@@ -236,7 +243,7 @@ TEST_F(SlowServer, ShowsTheWaitCursorOnlyAfterAMomentOfWaiting) {
     HoldBack(provider::kApplyChanges, true);
     dialogs.AcceptAll();
     Press(form, Qt::Key_F12);
-    EXPECT_THAT(dialogs.TakeTexts(), Contains(Says("保存可能已经完成")));
+    EXPECT_THAT(dialogs.TakeTexts(), Contains(Says("更改可能已经保存")));
     EXPECT_THAT(Take().Late, ElementsAre(crHourGlass));
     EXPECT_EQ(Screen().Cursor(), crDefault);
     ExpectCleanClose(suite, dialogs);

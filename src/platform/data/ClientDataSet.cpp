@@ -96,8 +96,8 @@ int TClientDataSet::ApplyUpdates() {
     } catch (const EAnswerLost& error) {
         // The server may have stored the log before the line failed; only reading the records again tells.
         throw EAnswerLost(error.Message() + '\n' +
-                          Say("保存可能已经完成，重新打开窗口即可看到。",
-                              "The save may have been stored; opening the window again shows it."));
+                          Say("更改可能已经保存，重新打开窗口即可看到。",
+                              "The changes may have been stored; opening the window again shows them."));
     }
     if (errors.empty()) {
         Store().Commit();
