@@ -118,6 +118,8 @@ void TdmBase::SetKeyFields(const QString& keyFields) {
 }
 
 void TdmBase::ParseMasterSelect(const QString& select) {
+    const qsizetype from = OuterFrom(select);
+    MasterTables = from < 0 ? QString() : ' ' + Trim(select.mid(from));
     QString columns = select.toUpper();
     FetchToken(columns, ",");
     JoinedColumns = WithoutAs(Trim(GetToken(columns, "FROM", 1)));

@@ -96,6 +96,7 @@ public:
     QString MainTable;
     QString KeyFields;      // a comma list
     QString JoinedColumns;  // "A.MQ002 MB002C, ..."
+    QString MasterTables;   // " FROM PKVMB AS PKVMB LEFT JOIN ...", over which the records are read
     QString DetailColumns;
     QString DetailJoin;
     int RecordCount = 0;  // of the whole result, fetched or not

@@ -58,11 +58,13 @@ void TfrmSingle::CreateColorManager(const QString& xml) {
 // which names them, and those that lack an attribute, once.
 void TfrmSingle::LeaveOutUnusableRules() {
     TColorComponents& rules = *ColorManager;
+    // Over the tables that the records are read from, whose joins a condition may name.
     const QString table = Data().MainTable;
+    const QString tables =
+        Data().MasterTables.isEmpty() ? " FROM $$" + table + " AS " + table : Data().MasterTables;
     const auto refusal = [&](const QString& condition) -> std::optional<QString> {
         try {
-            Brokers->SimpleSql(
-                "SELECT 1 FROM $$" + table + " AS " + table + " WHERE 1=0 AND (" + condition + ')', "1");
+            Brokers->SimpleSql("SELECT 1" + tables + " WHERE 1=0 AND (" + condition + ')', "1");
             return std::nullopt;
         } catch (const Exception& error) {
             return error.Message();

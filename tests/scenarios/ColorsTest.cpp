@@ -195,6 +195,16 @@ TEST_F(Colors, ARuleThatCannotBeUsedIsNamedOnceAndTheOthersStillColour) {
     }
 }
 
+// The records are read with the names of their codes, which a rule may name too.
+TEST_F(Colors, ARuleOnTheNameOfACodeIsKept) {
+    ChangeRules("PKVMB.MB027=''Y''", "PKVMB.MB027=''Y'' AND A.MQ002 IS NOT NULL");
+    suite.Start();
+    EXPECT_THAT(dialogs.TakeTexts(), testing::IsEmpty());
+    GoTo("2405");
+    EXPECT_EQ(Remark().Color(), kShipped);
+    EXPECT_EQ(suite.Find<TPopupMenu>("pmColorCondition").Items()->Count(), 2);
+}
+
 TEST_F(Colors, AKeyWithAQuoteFindsItsStyle) {
     suite.Execute("UPDATE PKVMB SET MB002 = '1''A' WHERE MB002 = '2405'");
     suite.Options.Call.Text = "1=1";
