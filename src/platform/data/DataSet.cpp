@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/RecordStore.h"
 
@@ -76,7 +77,7 @@ TField* TDataSet::FindField(const QString& name) const {
 TField* TDataSet::FieldByName(const QString& name) const {
     TField* field = FindField(name);
     if (!field) {
-        throw EDatabaseError(QString("%1: Field '%2' not found").arg(Name(), name));
+        throw EDatabaseError(Say("%1：没有字段“%2”", "%1: Field '%2' not found").arg(Name(), name));
     }
     return field;
 }
@@ -139,7 +140,8 @@ void TDataSet::BindFields() {
         if (field->kind_ != fkData) {
             field->column_ = width_++;
         } else if (field->column_ < 0) {
-            throw EDatabaseError(QString("%1: Field '%2' not found").arg(Name(), field->FieldName()));
+            throw EDatabaseError(
+                Say("%1：没有字段“%2”", "%1: Field '%2' not found").arg(Name(), field->FieldName()));
         }
         if (auto* details = qobject_cast<TDataSetField*>(field)) {
             detailFields_.emplace_back(details);

@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
+#include "platform/core/Wording.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/RecordStore.h"
 
@@ -102,7 +103,7 @@ void TDataSet::GotoBookmark(TBookmark bookmark) {
         return;
     }
     if (!BookmarkValid(bookmark)) {
-        throw EDatabaseError(QString("%1: Record not found").arg(Name()));
+        throw EDatabaseError(Say("%1：没有这笔记录", "%1: Record not found").arg(Name()));
     }
     GoToRecord(static_cast<int>(bookmark.Id - firstBookmark_));
 }
@@ -154,7 +155,7 @@ TIndexDef TDataSet::ActiveIndex() {
     }
     const TIndexDef* index = FindIndexDef(indexName_);
     if (!index) {
-        throw EDatabaseError(QString("%1: Index '%2' not found").arg(Name(), indexName_));
+        throw EDatabaseError(Say("%1：没有索引“%2”", "%1: Index '%2' not found").arg(Name(), indexName_));
     }
     return *index;
 }

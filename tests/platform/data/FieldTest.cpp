@@ -93,6 +93,8 @@ TEST_F(Field, ValidationSeesTheNewValueAndARefusalRestoresTheOld) {
     qty->Clear();
     EXPECT_THAT([&] { data->Post(); }, ThrowsMessage<EDatabaseError>(StrEq("字段“QTY”必须有值")));
     EXPECT_EQ(data->State(), dsEdit);
+    const auto named = StrEq((data->Name() + "：没有字段“NOPE”").toStdString());
+    EXPECT_THAT([&] { data->FieldByName("NOPE"); }, ThrowsMessage<EDatabaseError>(named));
 }
 
 TEST_F(Field, OrderChangesByNameWithoutMixingUpValues) {
