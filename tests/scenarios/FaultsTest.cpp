@@ -7,8 +7,10 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <csignal>
 #include <mutex>
+#include <thread>
 
 #include "kit/Monkey.h"
 #include "kit/Relay.h"
@@ -422,6 +424,26 @@ TEST_F(Faults, LockedDatabaseIsReadAndTakesTheSaveLater) {
 
     other.RunScript("ROLLBACK");
     Press(form, Qt::Key_F12);
+    EXPECT_EQ(suite.Setting("2401", "MB003"), "9102");
+}
+
+// With the server inside the shell, the window waits for a lock that another connection holds, and shows it.
+TEST_F(Faults, AWaitForTheDatabasesLockShowsTheWaitCursor) {
+    suite::Database other(suite.DatabasePath());
+    TForm& form = suite.Start();
+    TypeVoucherType(suite);
+    other.RunScript("BEGIN EXCLUSIVE");
+    std::atomic<TCursor> seen = crDefault;
+    std::thread holder([&] {
+        for (int tries = 0; tries < 100 && Screen().Cursor() != crHourGlass; ++tries)
+            QThread::msleep(20);
+        seen = Screen().Cursor();
+        other.RunScript("ROLLBACK");
+    });
+    Press(form, Qt::Key_F12);
+    holder.join();
+    EXPECT_EQ(seen, crHourGlass);
+    EXPECT_EQ(Screen().Cursor(), crDefault);
     EXPECT_EQ(suite.Setting("2401", "MB003"), "9102");
 }
 

@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <QRegularExpression>
+#include <QThread>
 #include <chrono>
 
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
+#include "platform/core/Waiting.h"
 #include "platform/core/Wording.h"
 #include "platform/data/Packet.h"
 
@@ -17,6 +19,7 @@ namespace {
 // Together these stay below the time that a client waits for its answer.
 constexpr std::chrono::seconds kStatementLimit{20};
 constexpr int kLockWaitMs = 3000;
+constexpr int kLockRetryMs = 20;
 
 constexpr int kStepsBetweenClockChecks = 10000;
 constexpr int kPrimaryCode = 0xff;
@@ -130,6 +133,7 @@ void Statement::Bind(const Values& params) {
 }
 
 bool Statement::Step() {
+    const Waiting waiting;
     const int result = sqlite3_step(handle_.get());
     if (result != SQLITE_ROW && result != SQLITE_DONE)
         database_->Fail();
@@ -188,7 +192,9 @@ Database::Database(const QString& path, Mode mode) : handle_(nullptr, sqlite3_cl
     handle_.reset(handle);
     if (result != SQLITE_OK)
         Raise(handle);
-    sqlite3_busy_timeout(handle, kLockWaitMs);
+    sqlite3_busy_handler(
+        handle, [](void* self, int tries) -> int { return static_cast<Database*>(self)->WaitForLock(tries); },
+        this);
     sqlite3_progress_handler(
         handle, kStepsBetweenClockChecks,
         [](void* self) -> int { return static_cast<Database*>(self)->deadline_.hasExpired(); }, this);
@@ -219,6 +225,17 @@ int Database::Authorize(int action, const char* table) const {
 void Database::Fail() {
     writeRefused_ = writeRefused_ || (sqlite3_extended_errcode(Handle()) & kPrimaryCode) == SQLITE_READONLY;
     Raise(Handle());
+}
+
+// A server inside the user's process makes the user wait for the lock, and the wait shows as one for a server
+// does.
+bool Database::WaitForLock(int tries) {
+    if (tries == 0)
+        lockWait_ = QDeadlineTimer(kLockWaitMs);
+    if (lockWait_.hasExpired())
+        return false;
+    QThread::msleep(static_cast<unsigned long>(std::clamp(Waiting::Slice(lockWait_), 0, kLockRetryMs)));
+    return true;
 }
 
 void Database::RestartClock() {
@@ -266,6 +283,7 @@ int Database::Execute(const QString& sql, const Values& params) {
 
 void Database::RunScript(const QByteArray& script) {
     RestartClock();
+    const Waiting waiting;
     if (sqlite3_exec(Handle(), script.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         Fail();
 }

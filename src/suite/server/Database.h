@@ -87,11 +87,14 @@ private:
     friend class Statement;
 
     int Authorize(int action, const char* table) const;
+    // Whether to try again for a lock that another connection holds.
+    bool WaitForLock(int tries);
     // Raises the connection's last error.
     [[noreturn]] void Fail();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
     QDeadlineTimer deadline_{QDeadlineTimer::Forever};
+    QDeadlineTimer lockWait_;
     std::optional<QString> guardedTable_;  // set while a client's text is prepared
     bool writeRefused_ = false;
 };
