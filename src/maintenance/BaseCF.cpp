@@ -139,11 +139,10 @@ bool TfrmBase::SendDelete() {
     try {
         CascadeDelete(&main, true, true);
         deleted = main.ApplyUpdates() == 0;
-    } catch (const EAnswerLost& error) {
-        WriteAlertLog("BaseCF-484", error.Message());
-        unknown = error.Message();
     } catch (const Exception& error) {
         WriteAlertLog("BaseCF-484", error.Message());
+        if (dynamic_cast<const EAnswerLost*>(&error))
+            unknown = error.Message();
     }
     if (deleted) {
         --Data().RecordCount;
