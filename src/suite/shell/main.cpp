@@ -1,5 +1,6 @@
 // tessor-shell: runs the program on an installation.
 #include <QApplication>
+#include <QDir>
 #include <iostream>
 
 #include "suite/shell/Options.h"
@@ -9,10 +10,19 @@ namespace tessor::suite {
 
 namespace {
 
+// Qt's platform plugins are found in the folder "platforms" of its library paths, which it knows before the
+// application is made. The Wayland plugin comes in several files (generic, EGL), all named libqwayland*.
+bool HasWaylandPlugin() {
+    for (const QString& folder : QCoreApplication::libraryPaths())
+        if (!QDir(folder + "/platforms").entryList({"libqwayland*"}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
 // The windows place themselves, their drop-downs and their hints on the screen, which a Wayland compositor
 // does not let a client do; a Wayland desktop also offers an X display (XWayland), and the program takes that
-// one. A platform named in QT_QPA_PLATFORM is kept, but for Wayland's where X is there. Without a display, Qt
-// would abort.
+// one. A platform named in QT_QPA_PLATFORM is kept, but for Wayland's where X is there. Where Qt could not
+// start the platform, it would abort with advice to reinstall the program, which is no help.
 void ChoosePlatform() {
     const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
     const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
@@ -23,6 +33,13 @@ void ChoosePlatform() {
             "The program needs an X display, and this Wayland session offers none (DISPLAY is not set).");
     else if (named.isEmpty())
         throw Exception("There is no display to open a window on.");
+    else if (named.startsWith("wayland") && !HasWaylandPlugin())
+        throw Exception(
+            "QT_QPA_PLATFORM names Wayland, and Qt's Wayland plugin is not installed: start the "
+            "program on an X display (set DISPLAY), or install Debian's qt6-wayland.");
+    else if (named.startsWith("xcb") && !x)
+        throw Exception(
+            "QT_QPA_PLATFORM names X, and DISPLAY is not set: start the program on an X display.");
 }
 
 // Windows drawn off the screen show nobody a message.

@@ -12,16 +12,21 @@ namespace {
 class CommandLine : public testing::Test {
 protected:
     // The status, and what was written to the error stream.
-    std::pair<int, QString> Run(const QStringList& arguments) const {
+    std::pair<int, QString> Run(
+        const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const {
         QProcess shell;
+        shell.setProcessEnvironment(environment);
         shell.start(ProgramPath("tessor-shell"), QStringList{"--home", home.Path()} + arguments);
         EXPECT_TRUE(shell.waitForFinished(60'000));
         EXPECT_EQ(shell.exitStatus(), QProcess::NormalExit);
         const QStringList lines = QString::fromUtf8(shell.readAllStandardError()).split('\n');
         return {shell.exitCode(), lines.filter("tessor-shell: ").join('\n')};
     }
-    void ExpectRefusal(const QStringList& arguments, const QString& mention) const {
-        const auto [status, message] = Run(arguments);
+    void ExpectRefusal(
+        const QStringList& arguments, const QString& mention,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) const {
+        const auto [status, message] = Run(arguments, environment);
         EXPECT_EQ(status, 1) << mention.toStdString();
         EXPECT_THAT(message.toStdString(), testing::HasSubstr(mention.toStdString()));
         EXPECT_FALSE(message.contains('\n'));
@@ -72,6 +77,17 @@ TEST_F(CommandLine, OpensQuietlyOnTheXDisplayOfAWaylandSession) {
     ASSERT_TRUE(shell.waitForFinished(60'000));
     EXPECT_EQ(shell.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()).trimmed().toStdString(), "");
+}
+
+// Qt would abort with advice to reinstall the program where the platform it is told to use cannot start.
+TEST_F(CommandLine, APlatformThatCannotStartIsRefusedInOneLine) {
+    QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+    session.remove("DISPLAY");
+    session.insert("WAYLAND_DISPLAY", "wayland-0");
+    session.insert("QT_QPA_PLATFORM", "wayland");
+    ExpectRefusal({}, "qt6-wayland", session);
+    session.insert("QT_QPA_PLATFORM", "xcb");
+    ExpectRefusal({}, "DISPLAY", session);
 }
 
 TEST(Calculator, ComputesOrSaysThatItCannot) {
