@@ -131,14 +131,25 @@ bool TQBEForm::AcceptsGridRows() {
     const auto unknown = FindUnknownName(GridRows(), syntax_);
     if (!unknown)
         return true;
+    MessageDlg(RefusalOf(*unknown), mtError);
     const int row = kFirstRow + unknown->Row;
-    const QString refusal = unknown->IsOperator
-                                ? GetLangText("TQBEForm", "sUnknownOperator", "第%s行的操作符“%s”不存在。")
-                                : GetLangText("TQBEForm", "sUnknownField", "第%s行的查询字段“%s”不存在。");
-    MessageDlg(FormatLeniently(refusal, std::vector<Variant>{QString::number(row), unknown->Text}), mtError);
     sg1->MoveTo(unknown->IsOperator ? kOperatorColumn : kFieldColumn, row);
     SetActiveControl(sg1);
     return false;
+}
+
+QString TQBEForm::RefusalOf(const UnknownName& unknown) const {
+    std::vector<Variant> names{QString::number(kFirstRow + unknown.Row), unknown.Text};
+    QString refusal;
+    if (unknown.IsOperator) {
+        refusal = GetLangText("TQBEForm", "sUnknownOperator", "第%s行的操作符“%s”不存在。");
+    } else if (unknown.FieldName.isEmpty()) {
+        refusal = GetLangText("TQBEForm", "sUnknownField", "第%s行的查询字段“%s”不存在。");
+    } else {
+        refusal = GetLangText("TQBEForm", "sUnknownFieldName", "第%s行的查询字段“%s”（%s）不存在。");
+        names.push_back(unknown.FieldName);
+    }
+    return FormatLeniently(refusal, names);
 }
 
 QueryCondition TQBEForm::GetCondition() {

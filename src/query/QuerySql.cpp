@@ -183,10 +183,13 @@ const TRecordInfo* GridSyntax::FieldOf(const GridRow& row) const {
     const QString label = Trim(row.Label);
     if (label.isEmpty())
         return nullptr;
-    const auto picked = std::ranges::find_if(Fields, [&](const TRecordInfo& field) {
-        return !row.FieldName.isEmpty() && field.FieldName == row.FieldName && SameText(field.Label, label);
+    // A named field that is not offered, as one that another build has, must not become another of its label.
+    if (row.FieldName.isEmpty())
+        return FindByLabel(label);
+    const auto named = std::ranges::find_if(Fields, [&](const TRecordInfo& field) {
+        return field.FieldName == row.FieldName && SameText(field.Label, label);
     });
-    return picked == Fields.end() ? FindByLabel(label) : &*picked;
+    return named == Fields.end() ? nullptr : &*named;
 }
 
 std::optional<UnknownName> FindUnknownName(const std::vector<GridRow>& rows, const GridSyntax& syntax) {
@@ -195,10 +198,10 @@ std::optional<UnknownName> FindUnknownName(const std::vector<GridRow>& rows, con
         if (IsBlank(row.Label) || IsBlank(row.Value))
             continue;
         if (!syntax.FieldOf(row))
-            return UnknownName{at, false, Trim(row.Label)};
+            return UnknownName{at, false, Trim(row.Label), row.FieldName};
         const QString operation = Trim(row.Operator);
         if (!operation.isEmpty() && !IsListedCode(syntax.Operators, MapListCode(syntax.Operators, operation)))
-            return UnknownName{at, true, operation};
+            return UnknownName{at, true, operation, {}};
     }
     return std::nullopt;
 }
