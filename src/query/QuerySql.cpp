@@ -195,9 +195,9 @@ const TRecordInfo* GridSyntax::FieldOf(const GridRow& row) const {
 std::optional<UnknownName> FindUnknownName(const std::vector<GridRow>& rows, const GridSyntax& syntax) {
     for (int at = 0; at < std::ssize(rows); ++at) {
         const GridRow& row = rows[at];
-        if (IsBlank(row.Label) || IsBlank(row.Value))
+        if (IsBlank(row.Label))
             continue;
-        if (!syntax.FieldOf(row))
+        if (!IsBlank(row.Value) && !syntax.FieldOf(row))
             return UnknownName{at, false, Trim(row.Label), row.FieldName};
         const QString operation = Trim(row.Operator);
         if (!operation.isEmpty() && !IsListedCode(syntax.Operators, MapListCode(syntax.Operators, operation)))

@@ -153,6 +153,8 @@ TEST_F(Queries, ARowWhoseFieldOrOperatorMatchesNothingIsRefusedByItsNumber) {
                   "第2行的查询字段“单别x”不存在。");
         EXPECT_EQ(refused({{"单别", "<> '' OR MB002 =", "x", "OR"}, {"单别", "等于", "2402"}}),
                   "第1行的操作符“<> '' OR MB002 =”不存在。");
+        // Dropped, the row without a value would select everything.
+        EXPECT_EQ(refused({{"单别", "大约"}}), "第1行的操作符“大约”不存在。");
         // A code typed in place of the operator's text is known.
         TypeRows({{"单别", ">=", "2449"}, {"单别x", "等于"}});
     });
