@@ -9,6 +9,8 @@ namespace tessor {
 namespace {
 
 constexpr int kUsualRowLimit = 500;
+// What an edit of the grid needs beside its text: its margins, and its widest drop-down button.
+constexpr int kEditorRoom = 8 + 17;
 constexpr int kChineseLabelWidth = 14;
 constexpr int kOtherLabelWidth = 22;
 
@@ -22,9 +24,20 @@ constexpr char kAttachmentColumns[] =
 void TQBEForm::FormCreate(QObject* sender) {
     TKVForm::FormCreate(sender);
     SetUpGridColumns();
+    FitConnectorColumn();
     moMsgLNG->Lines()->SetText(GetLangText("TQBEForm", "moMsgLngLines", moMsgLNG->Lines()->Text()));
     for (const FreePage* page : {&header_, &detail_})
         page->cboField->SetItemHeight(Font()->TextHeight() + (HasChineseInterface() ? 2 : 5));
+}
+
+// The connector's editor shows "AND" whole beside its button, in the room that the value column can spare.
+void TQBEForm::FitConnectorColumn() {
+    int widest = 0;
+    for (const QString& line : sg1->ColStyle(kConnectorColumn).PickList)
+        widest = std::max(widest, sg1->Font()->TextWidth(line.section('\t', 0, 0)));
+    const int grown = std::max(0, widest + kEditorRoom - sg1->ColWidth(kConnectorColumn));
+    sg1->SetColWidth(kValueColumn, sg1->ColWidth(kValueColumn) - grown);
+    sg1->SetColWidth(kConnectorColumn, sg1->ColWidth(kConnectorColumn) + grown);
 }
 
 void TQBEForm::FormShow(QObject* sender) {

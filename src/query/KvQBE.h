@@ -82,7 +82,9 @@ private:
         QPointer<TDataSet> DataSet;
         QueryTable Table;
         QStringList FieldNames;  // by the items of cboField
-        TField* QBE = nullptr;   // the value being entered
+        int ColumnStart = 0;     // of the columns in cboField's open list
+        int WidestColumn = 0;
+        TField* QBE = nullptr;  // the value being entered
 
         TComboBox *cboField, *CbOperator;
         TwwDBComboBox* cboValue;
@@ -114,6 +116,7 @@ private:
 
     // The condition grid
     void SetUpGridColumns();
+    void FitConnectorColumn();
     void BuildGridFieldInfo();
     QStringList GridChoices(const TField& field) const;
     void FillKeyRows();
@@ -147,7 +150,7 @@ private:
     void AddCondition(FreePage& page);
     void ChooseField(FreePage& page);
     void PrepareValueEditor(FreePage& page, const TField& field);
-    void SizeComboDropDowns(const FreePage& page);
+    void SizeComboDropDowns(FreePage& page);
     void ForFloatKeyPress(QObject* sender, QChar& key);
     void DateFieldDBComboDlgExit(QObject* sender);
     void cboFieldDrawItem(QObject* sender, TCanvas& canvas, int index, const QRect& rect, bool selected);
