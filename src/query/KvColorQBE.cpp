@@ -7,16 +7,17 @@
 namespace tessor {
 namespace {
 
-constexpr int kDialogWidth = 400;
+constexpr int kDialogHeight = 415;
 constexpr int kBoxStep = 20;
 
 }  // namespace
 
 TColorQBEForm::TColorQBEForm(TComponent* owner, const TColorConditions& conditions) : TKVForm(owner) {
     SetCaption("颜色筛选");
-    SetSize(kDialogWidth, 415);
+    // As wide as every form of the module starts.
+    SetHeight(kDialogHeight);
 
-    auto* pnlHead = Add<TPanel>("pnlHead", {0, 0, kDialogWidth, 33}, alTop);
+    auto* pnlHead = Add<TPanel>("pnlHead", {0, 0, ClientWidth(), 33}, alTop);
     pnlHead->Hide();
     chkColorManage = pnlHead->Add<TBitCheckBox>("chkColorManage", {20, 6, 240, 21});
     chkColorManage->SetCaption("启用颜色管理");
@@ -26,10 +27,10 @@ TColorQBEForm::TColorQBEForm(TComponent* owner, const TColorConditions& conditio
     for (const TColorCondition& condition : conditions)
         AddConditionBox(condition);
 
-    auto* pnlFoot = Add<TPanel>("pnlFoot", {0, 0, kDialogWidth, 41}, alBottom);
+    auto* pnlFoot = Add<TPanel>("pnlFoot", {0, 0, ClientWidth(), 41}, alBottom);
     pnlFoot->SetBevelOuter(bvNone);
     const auto buttons =
-        DialogButtons::Add(*pnlFoot, {kDialogWidth - kDialogButtonsWidth - kDialogButtonGap, 7},
+        DialogButtons::Add(*pnlFoot, {pnlFoot->ClientWidth() - kDialogButtonsWidth - kDialogButtonGap, 7},
                            {"BBOK", "确定(&O)"}, {"BBCancel", "取消(&C)"});
     buttons.Ok->SetAnchors(akTop | akRight);
     buttons.Cancel->SetAnchors(akTop | akRight);

@@ -9,6 +9,8 @@ namespace tessor {
 namespace {
 
 constexpr int kUsualRowLimit = 500;
+// What an edit of the grid needs beside its text: its margins, and its widest drop-down button.
+constexpr int kEditorRoom = 8 + 17;
 constexpr int kChineseLabelWidth = 14;
 constexpr int kOtherLabelWidth = 22;
 
@@ -22,9 +24,20 @@ constexpr char kAttachmentColumns[] =
 void TQBEForm::FormCreate(QObject* sender) {
     TKVForm::FormCreate(sender);
     SetUpGridColumns();
+    FitConnectorColumn();
     moMsgLNG->Lines()->SetText(GetLangText("TQBEForm", "moMsgLngLines", moMsgLNG->Lines()->Text()));
     for (const FreePage* page : {&header_, &detail_})
         page->cboField->SetItemHeight(Font()->TextHeight() + (HasChineseInterface() ? 2 : 5));
+}
+
+// The connector's editor shows "AND" whole beside its button, in the room that the value column can spare.
+void TQBEForm::FitConnectorColumn() {
+    int widest = 0;
+    for (const QString& line : sg1->ColStyle(kConnectorColumn).PickList)
+        widest = std::max(widest, sg1->Font()->TextWidth(line.section('\t', 0, 0)));
+    const int grown = std::max(0, widest + kEditorRoom - sg1->ColWidth(kConnectorColumn));
+    sg1->SetColWidth(kValueColumn, sg1->ColWidth(kValueColumn) - grown);
+    sg1->SetColWidth(kConnectorColumn, sg1->ColWidth(kConnectorColumn) + grown);
 }
 
 void TQBEForm::FormShow(QObject* sender) {
@@ -131,14 +144,25 @@ bool TQBEForm::AcceptsGridRows() {
     const auto unknown = FindUnknownName(GridRows(), syntax_);
     if (!unknown)
         return true;
+    MessageDlg(RefusalOf(*unknown), mtError);
     const int row = kFirstRow + unknown->Row;
-    const QString refusal = unknown->IsOperator
-                                ? GetLangText("TQBEForm", "sUnknownOperator", "第%s行的操作符“%s”不存在。")
-                                : GetLangText("TQBEForm", "sUnknownField", "第%s行的查询字段“%s”不存在。");
-    MessageDlg(FormatLeniently(refusal, std::vector<Variant>{QString::number(row), unknown->Text}), mtError);
     sg1->MoveTo(unknown->IsOperator ? kOperatorColumn : kFieldColumn, row);
     SetActiveControl(sg1);
     return false;
+}
+
+QString TQBEForm::RefusalOf(const UnknownName& unknown) const {
+    std::vector<Variant> names{QString::number(kFirstRow + unknown.Row), unknown.Text};
+    QString refusal;
+    if (unknown.IsOperator) {
+        refusal = GetLangText("TQBEForm", "sUnknownOperator", "第%s行的操作符“%s”不存在。");
+    } else if (unknown.FieldName.isEmpty()) {
+        refusal = GetLangText("TQBEForm", "sUnknownField", "第%s行的查询字段“%s”不存在。");
+    } else {
+        refusal = GetLangText("TQBEForm", "sUnknownFieldName", "第%s行的查询字段“%s”（%s）不存在。");
+        names.push_back(unknown.FieldName);
+    }
+    return FormatLeniently(refusal, names);
 }
 
 QueryCondition TQBEForm::GetCondition() {

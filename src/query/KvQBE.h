@@ -47,8 +47,9 @@ public:
 
     void LoadSchemes();
     bool SaveScheme(const QString& name, bool replace);
-    // Makes the page active, and fills it from a stored text.
-    bool LoadScheme(int page, const QString& text);
+    // Makes the page active, and fills it from a stored text. A grid scheme that names a field or an operator
+    // which the grid does not know is refused, and refusal then says which row and why.
+    bool LoadScheme(int page, const QString& text, QString* refusal = nullptr);
     // Loads the scheme on which the data module's saved conditions stand; a failure is shown.
     bool OpenCurrentScheme();
 
@@ -81,7 +82,9 @@ private:
         QPointer<TDataSet> DataSet;
         QueryTable Table;
         QStringList FieldNames;  // by the items of cboField
-        TField* QBE = nullptr;   // the value being entered
+        int ColumnStart = 0;     // of the columns in cboField's open list
+        int WidestColumn = 0;
+        TField* QBE = nullptr;  // the value being entered
 
         TComboBox *cboField, *CbOperator;
         TwwDBComboBox* cboValue;
@@ -113,6 +116,7 @@ private:
 
     // The condition grid
     void SetUpGridColumns();
+    void FitConnectorColumn();
     void BuildGridFieldInfo();
     QStringList GridChoices(const TField& field) const;
     void FillKeyRows();
@@ -121,6 +125,7 @@ private:
     int AddGridRow(const GridRow& field, bool first);
     // Shows the first row that names an unknown field or operator, and takes the focus there.
     bool AcceptsGridRows();
+    QString RefusalOf(const UnknownName& unknown) const;
     GridRow GridRowAt(int row) const;
     std::vector<GridRow> GridRows() const;
     // The label, and the field that it stands for: two fields may share a label.
@@ -145,7 +150,7 @@ private:
     void AddCondition(FreePage& page);
     void ChooseField(FreePage& page);
     void PrepareValueEditor(FreePage& page, const TField& field);
-    void SizeComboDropDowns(const FreePage& page);
+    void SizeComboDropDowns(FreePage& page);
     void ForFloatKeyPress(QObject* sender, QChar& key);
     void DateFieldDBComboDlgExit(QObject* sender);
     void cboFieldDrawItem(QObject* sender, TCanvas& canvas, int index, const QRect& rect, bool selected);
@@ -158,7 +163,8 @@ private:
     QString StoredSchemeName(const QString& caption) const;
     Variant SchemeKey(const QString& storedName) const;
     QString SchemeText() const;
-    void LoadGridScheme(const GridScheme& scheme);
+    // Nothing is loaded of a scheme that names what the grid does not know.
+    std::optional<UnknownName> LoadGridScheme(const GridScheme& scheme);
     void LoadFreeScheme(const FreeScheme& scheme);
     std::optional<Message> FaultOfName(const QString& name) const;
     void RefreshSchemes();

@@ -1,12 +1,19 @@
 // The query dialog: the pages on which conditions are added to a free text, and the hints of the sort lists.
 #include "query/KvQBE.h"
 
+#include <QFontMetrics>
+
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
 #include "query/FieldInfo.h"
 
 namespace tessor {
 namespace {
+
+constexpr int kItemIndent = 3;
+constexpr int kColumnGap = 6;
+constexpr int kChineseTabChars = 6;
+constexpr int kOtherTabChars = 10;
 
 // Shows the whole of an item that its list cuts off.
 class TListHint : public THintWindow {
@@ -100,25 +107,49 @@ void TQBEForm::chkBodyClick(QObject*) {
 
 void TQBEForm::cboFieldDrawItem(QObject* sender, TCanvas& canvas, int index, const QRect& rect, bool) {
     TComboBox& box = *static_cast<TComboBox*>(sender);
-    const QRect area = rect.adjusted(3, 0, 0, 0);
+    const QRect area = rect.adjusted(kItemIndent, 0, 0, 0);
+    const QString line = box.Items()->At(index);
     canvas.FillRect(rect);
-    // Only the open list has room for the tab stops.
+    // Only the open list has room for the columns.
     if (rect.width() < box.Width())
-        DrawColumnLine(canvas, area, box.Items()->At(index));
-    else
-        canvas.DrawTabbedText(area, box.Items()->At(index), HasChineseInterface() ? 6 : 10);
+        return DrawColumnLine(canvas, area, line);
+
+    // Every column starts where the widest label ends, at the next tab stop, as far as the list's room
+    // allows; a label that reaches past its column's start is cut, and shows that it is.
+    const FreePage& page = &box == header_.cboField ? header_ : detail_;
+    const int columnStart = std::min(page.ColumnStart, area.width() - page.WidestColumn - kColumnGap);
+    const QString label = TrimRight(line.section('\t', 0, 0));
+    constexpr int kLine = Qt::AlignVCenter | Qt::TextSingleLine;
+    canvas.DrawText(
+        area, QFontMetrics(canvas.Font.ToQFont()).elidedText(label, Qt::ElideRight, columnStart - kColumnGap),
+        kLine);
+    canvas.DrawText(area.adjusted(columnStart, 0, 0, 0), line.section('\t', 1), kLine);
 }
 
-void TQBEForm::SizeComboDropDowns(const FreePage& page) {
-    const auto size = [](TComboBox& box, int margin) {
-        int widest = 0;
-        for (const QString& item : box.Items()->Lines())
-            widest = std::max(widest, box.Font()->TextWidth(item));
-        box.DropDownWidth =
-            std::max(box.Width(), std::min(widest + margin, box.Parent()->Width() - box.Left() - 5));
+void TQBEForm::SizeComboDropDowns(FreePage& page) {
+    const TFont& font = *page.cboField->Font();
+    // Padding counts as it would in a font of fixed pitch.
+    const int charWidth = std::abs(font.Height()) / 2;
+    const int tabStop = std::max(1, (HasChineseInterface() ? kChineseTabChars : kOtherTabChars) * charWidth);
+    int widestLabel = 0;
+    page.WidestColumn = 0;
+    for (const QString& line : page.cboField->Items()->Lines()) {
+        const QString label = line.section('\t', 0, 0);
+        widestLabel = std::max(
+            {widestLabel, font.TextWidth(TrimRight(label)), static_cast<int>(label.size()) * charWidth});
+        page.WidestColumn = std::max(page.WidestColumn, font.TextWidth(line.section('\t', 1)));
+    }
+    page.ColumnStart = (widestLabel + kColumnGap + tabStop - 1) / tabStop * tabStop;
+
+    const auto size = [](TComboBox& box, int widest) {
+        box.DropDownWidth = std::max(box.Width(), std::min(widest, box.Parent()->Width() - box.Left() - 5));
     };
-    size(*page.cboField, 60);
-    size(*page.CbOperator, 5);
+    size(*page.cboField,
+         kItemIndent + page.ColumnStart + page.WidestColumn + kColumnGap + Screen().ScrollBarSize());
+    int widestOperator = 0;
+    for (const QString& item : page.CbOperator->Items()->Lines())
+        widestOperator = std::max(widestOperator, page.CbOperator->Font()->TextWidth(item));
+    size(*page.CbOperator, widestOperator + 5);
 }
 
 void TQBEForm::ListBox1MouseMove(QObject* sender, TShiftState, int x, int y) {

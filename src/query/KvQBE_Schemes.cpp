@@ -108,20 +108,24 @@ void TQBEForm::btnInsertClick(QObject*) {
         ShowError(kSaveFailed);
 }
 
-bool TQBEForm::LoadScheme(int page, const QString& text) {
-    return Attempt([&] {
+bool TQBEForm::LoadScheme(int page, const QString& text, QString* refusal) {
+    std::optional<UnknownName> unknown;
+    const bool loaded = Attempt([&] {
         ExtPageControl1->SetActivePageIndex(page);
         ExtPageControl1Change(this);
         if (page == kGridPage)
-            LoadGridScheme(GridScheme::FromText(KvConverter->DBToUI(text)));
+            unknown = LoadGridScheme(GridScheme::FromText(KvConverter->DBToUI(text)));
         else if (page == kFreePage || page == kDetailPage)
             LoadFreeScheme(FreeScheme::FromText(KvConverter->DBToUI(text)));
     });
+    if (unknown && refusal)
+        *refusal = RefusalOf(*unknown);
+    return loaded && !unknown;
 }
 
-void TQBEForm::LoadGridScheme(const GridScheme& scheme) {
-    if (const auto unknown = FindUnknownName(scheme.Rows, syntax_))
-        throw Exception("The scheme names an unknown field or operator: " + unknown->Text);
+std::optional<UnknownName> TQBEForm::LoadGridScheme(const GridScheme& scheme) {
+    if (auto unknown = FindUnknownName(scheme.Rows, syntax_))
+        return unknown;
     ResetGrid();
     cbTopRow->SetText(scheme.RowLimit);
     for (bool first = true; const GridRow& stored : scheme.Rows) {
@@ -130,6 +134,7 @@ void TQBEForm::LoadGridScheme(const GridScheme& scheme) {
         sg1->SetCell(kValueColumn, row, IsBlank(stored.Value) ? QString() : stored.Value);
         sg1->SetCell(kConnectorColumn, row, stored.Connector);
     }
+    return std::nullopt;
 }
 
 void TQBEForm::LoadFreeScheme(const FreeScheme& scheme) {
@@ -143,10 +148,11 @@ void TQBEForm::LoadFreeScheme(const FreeScheme& scheme) {
 
 bool TQBEForm::OpenCurrentScheme() {
     const TDataSet& scheme = *Data().cdsSaveCondition;
+    QString refusal;
     const bool loaded = LoadScheme(scheme.FieldByName("ActivePage")->AsInteger(),
-                                   scheme.FieldByName("VCONDITION")->AsString());
+                                   scheme.FieldByName("VCONDITION")->AsString(), &refusal);
     if (!loaded)
-        ShowError(kLoadFailed);
+        MessageDlg(MessageText(kLoadFailed) + (refusal.isEmpty() ? QString() : '\n' + refusal), mtError);
     return loaded;
 }
 

@@ -183,22 +183,25 @@ const TRecordInfo* GridSyntax::FieldOf(const GridRow& row) const {
     const QString label = Trim(row.Label);
     if (label.isEmpty())
         return nullptr;
-    const auto picked = std::ranges::find_if(Fields, [&](const TRecordInfo& field) {
-        return !row.FieldName.isEmpty() && field.FieldName == row.FieldName && SameText(field.Label, label);
+    // A named field that is not offered, as one that another build has, must not become another of its label.
+    if (row.FieldName.isEmpty())
+        return FindByLabel(label);
+    const auto named = std::ranges::find_if(Fields, [&](const TRecordInfo& field) {
+        return field.FieldName == row.FieldName && SameText(field.Label, label);
     });
-    return picked == Fields.end() ? FindByLabel(label) : &*picked;
+    return named == Fields.end() ? nullptr : &*named;
 }
 
 std::optional<UnknownName> FindUnknownName(const std::vector<GridRow>& rows, const GridSyntax& syntax) {
     for (int at = 0; at < std::ssize(rows); ++at) {
         const GridRow& row = rows[at];
-        if (IsBlank(row.Label) || IsBlank(row.Value))
+        if (IsBlank(row.Label))
             continue;
-        if (!syntax.FieldOf(row))
-            return UnknownName{at, false, Trim(row.Label)};
+        if (!IsBlank(row.Value) && !syntax.FieldOf(row))
+            return UnknownName{at, false, Trim(row.Label), row.FieldName};
         const QString operation = Trim(row.Operator);
         if (!operation.isEmpty() && !IsListedCode(syntax.Operators, MapListCode(syntax.Operators, operation)))
-            return UnknownName{at, true, operation};
+            return UnknownName{at, true, operation, {}};
     }
     return std::nullopt;
 }

@@ -63,7 +63,7 @@ struct GridRow {
     QString Operator;
     QString Value;
     QString Connector;
-    QString FieldName;  // that the user picked; when no field with the label has it, the first with the label
+    QString FieldName;  // that the user picked; when empty, the first field with the label
 
     bool operator==(const GridRow&) const = default;
 };
@@ -71,7 +71,7 @@ struct GridRow {
 struct GridSyntax {
     // Of two fields with one label, the first.
     const TRecordInfo* FindByLabel(const QString& label) const;
-    // The field that the row names.
+    // The field that the row names: that of its label and name, or without a name the first of its label.
     const TRecordInfo* FieldOf(const GridRow& row) const;
 
     std::vector<TRecordInfo> Fields;
@@ -80,12 +80,13 @@ struct GridSyntax {
     QString DateSeparator;
 };
 
-// A row that holds a value, but names a field or an operator that the grid does not know, as one typed by
-// hand or stored in another language: left out, it would widen the query unnoticed.
+// A row that names an operator, or holds a value for a field, that the grid does not know, as one typed by
+// hand or stored in another language or build: left out, it would widen the query unnoticed.
 struct UnknownName {
     int Row;  // counted from 0
     bool IsOperator;
     QString Text;
+    QString FieldName;  // of an unknown field that the row names as well as its label
 };
 std::optional<UnknownName> FindUnknownName(const std::vector<GridRow>& rows, const GridSyntax& syntax);
 

@@ -130,6 +130,20 @@ TEST_F(Colors, FiltersNarrowTheCallersConditionAndNeverEachOther) {
     EXPECT_EQ(Counter(), "1/10");
 }
 
+TEST_F(Colors, TheFilterDialogIsAsWideAsEveryFormOfTheModuleStartsAndHoldsItsButtons) {
+    suite.Start();
+    dialogs.Run([&](TForm& dialog) {
+        // The forms of the module keep the width that every form starts with.
+        const Scoped<TForm> plain(&suite.Form());
+        EXPECT_EQ(dialog.Width(), plain->Width());
+        auto& cancel = *dialog.Find<TControl>("BBCancel");
+        EXPECT_LE(cancel.ClientToScreen(QPoint(cancel.Width(), 0)).x(),
+                  dialog.ClientToScreen(QPoint(dialog.ClientWidth(), 0)).x());
+        Click(cancel);
+    });
+    Click(FilterButton(), QPoint(8, 8));
+}
+
 TEST_F(Colors, AFilterThatTheUserIsGivenLeavesARecordBeingEditedAlone) {
     suite.Execute("UPDATE USERS SET EX_POWER = 'btnQuery=Y'");
     suite.Start();

@@ -1,3 +1,8 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyleOptionFrame>
+#include <set>
+
 #include "QueryFixture.h"
 
 namespace tessor::kit {
@@ -95,12 +100,20 @@ TEST_F(Queries, TheGridIsFilledFromItsPickLists) {
     EXPECT_EQ(Found(), "2401 2404 2409 2414 2419 2424 2429 2434 2439 2444 2449");
 }
 
-TEST_F(Queries, TheNarrowConnectorEditorShowsItsTextFromTheStart) {
+TEST_F(Queries, TheConnectorEditorShowsItsWholeTextFromTheStart) {
     suite.Start();
     Visit([&] {
         ClickCell(3, 1);
         auto& box = dynamic_cast<TComboBox&>(*Grid().Editor());
         ASSERT_EQ(box.SelLength(), 3);
+        const auto& line = dynamic_cast<QLineEdit&>(*box.Widget());
+        QStyleOptionFrame frame;
+        frame.initFrom(&line);
+        frame.lineWidth = line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        // Qt keeps two pixels on either side of a line edit's text.
+        const int room = line.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &line).width() -
+                         line.textMargins().left() - line.textMargins().right() - 2 * 2;
+        EXPECT_GE(room, line.fontMetrics().horizontalAdvance("AND"));
         const int middle = box.Height() / 2;
         // A click where the text is seen to begin puts the caret before its first letter.
         Click(box, QPoint(4, middle));
@@ -111,6 +124,46 @@ TEST_F(Queries, TheNarrowConnectorEditorShowsItsTextFromTheStart) {
         EXPECT_GT(box.SelStart(), 0);
         Click(box, QPoint(box.Width() * 3 / 4, middle));
         EXPECT_TRUE(box.List().IsOpen());
+        Press(Dialog(), Qt::Key_Escape);
+    });
+}
+
+TEST_F(Queries, TheOpenFieldListOfTheFreeTextShowsItsColumnsInLine) {
+    suite.Start();
+    Visit([&] {
+        ClickTab(In<TTabSheet>("TabSheet2"));
+        auto& box = In<TComboBox>("cboField");
+        Click(box);
+        if (!box.List().IsOpen())
+            Press(Dialog(), Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(box.List().IsOpen());
+        QListWidget& list = *box.List().Widget();
+        const QImage image = list.viewport()->grab().toImage();
+        // A column begins after the first gap in the ink of its line that is wider than a gap between
+        // letters.
+        constexpr int kWidestLetterGap = 5;
+        const auto columnStart = [&](const QRect& place) {
+            const QRgb paper = image.pixel(place.left() + 1, place.top() + 1);
+            int gap = -1;  // before the first ink
+            for (int x = place.left(); x <= place.right(); ++x) {
+                bool ink = false;
+                for (int y = place.top(); y <= place.bottom() && !ink; ++y)
+                    ink = image.pixel(x, y) != paper;
+                if (ink && gap > kWidestLetterGap)
+                    return x;
+                gap = ink ? 0 : gap < 0 ? gap : gap + 1;
+            }
+            return -1;
+        };
+        std::set<int> starts;
+        for (int row = 0; row < list.count(); ++row) {
+            if (const QRect place = list.visualItemRect(list.item(row)); image.rect().contains(place))
+                starts.insert(columnStart(place));
+        }
+        // Letters differ in the room that they leave before their ink.
+        ASSERT_GT(starts.size(), 0u);
+        EXPECT_GT(*starts.begin(), 0);
+        EXPECT_LE(*starts.rbegin() - *starts.begin(), 2);
         Press(Dialog(), Qt::Key_Escape);
     });
 }
@@ -153,6 +206,8 @@ TEST_F(Queries, ARowWhoseFieldOrOperatorMatchesNothingIsRefusedByItsNumber) {
                   "第2行的查询字段“单别x”不存在。");
         EXPECT_EQ(refused({{"单别", "<> '' OR MB002 =", "x", "OR"}, {"单别", "等于", "2402"}}),
                   "第1行的操作符“<> '' OR MB002 =”不存在。");
+        // Dropped, the row without a value would select everything.
+        EXPECT_EQ(refused({{"单别", "大约"}}), "第1行的操作符“大约”不存在。");
         // A code typed in place of the operator's text is known.
         TypeRows({{"单别", ">=", "2449"}, {"单别x", "等于"}});
     });

@@ -183,13 +183,45 @@ TEST_F(Schemes, OneThatNamesAnUnknownFieldOrOperatorIsRefusedRatherThanSelecting
     dialogs.Answer().Answer();
     EXPECT_EQ(RunScheme(1), "2401");
     EXPECT_EQ(RunScheme(2), "2401");
-    EXPECT_EQ(dialogs.TakeTexts(), QStringList(2, "方案载入失败!"));
+    EXPECT_EQ(dialogs.TakeTexts(), (QStringList{"方案载入失败!\n第1行的查询字段“Doc. Type”不存在。",
+                                                "方案载入失败!\n第1行的操作符“<> '' OR MB002 =”不存在。"}));
+}
+
+TEST_F(Schemes, ARowThatNamesAFieldWhichThisBuildDoesNotOfferIsRefusedAndTold) {
+    // The second field labelled so is hidden in the earlier build; the others are offered by no build, or
+    // under another label.
+    Store("a", 0, "500\a科目名称\r\n等于\r\n销售费用\r\nAND\r\nMB009C\b");
+    Store("b", 0, "500\a单别\r\n等于\r\n2440\r\nAND\r\nMB999\b");
+    Store("c", 0, "500\a单别名称\r\n等于\r\n华南折让单\r\nAND\r\nMB019\b");
+    suite.Execute("UPDATE PKVMB SET MB009 = '6401' WHERE MB002 > '2405'");
+    suite.Start();
+    const QString all = Found();
+    for (int refused = kEarlierBuild ? 3 : 2; refused > 0; --refused)
+        dialogs.Answer();
+    const QString found = RunScheme(0);
+    EXPECT_EQ(found, kEarlierBuild ? all : "2401 2402 2403 2404 2405");
+    EXPECT_EQ(RunScheme(1), found);
+    EXPECT_EQ(RunScheme(2), found);
+    QStringList refusals{"方案载入失败!\n第1行的查询字段“单别”（MB999）不存在。",
+                         "方案载入失败!\n第1行的查询字段“单别名称”（MB019）不存在。"};
+    if (kEarlierBuild)
+        refusals.prepend("方案载入失败!\n第1行的查询字段“科目名称”（MB009C）不存在。");
+    EXPECT_EQ(dialogs.TakeTexts(), refusals);
+
+    suite.Options.InterfaceLanguage = Language::English;
+    suite.Execute("UPDATE DOCUS SET VCONDITION = REPLACE(VCONDITION, '单别', 'Doc. Type')");
+    suite.Restart();
+    dialogs.Answer();
+    RunScheme(1);
+    EXPECT_EQ(
+        dialogs.TakeTexts(),
+        QStringList{"The scheme could not be opened.\nRow 1: there is no field \"Doc. Type\" (MB999)."});
 }
 
 TEST_F(Schemes, OfTwoFieldsWithOneLabelARowQueriesAndStoresThePickedOne) {
-    // Four lines, or a fifth that names a field of another label, stand for the first field of the label.
+    // Four lines stand for the first field of the label.
     Store("a", 0, "500\a单别名称\r\n等于\r\n华南折让单\r\nAND\b");
-    Store("b", 0, "500\a单别名称\r\n等于\r\n华南折让单\r\nAND\r\nMB019\b");
+    Store("b", 0, "500\a单别名称\r\n等于\r\n华南折让单\r\nAND\r\nMB002C\b");
     suite.Start();
     const QString picked = "2403 2408 2413 2418 2423 2428 2433 2438 2443 2448";
     Query([&] {

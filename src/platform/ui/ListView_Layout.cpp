@@ -1,6 +1,7 @@
 // How the list view lays out and paints its items, and what keys and the mouse do to them.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "platform/ui/Application.h"
@@ -15,6 +16,28 @@ constexpr int kSmallIconWidth = 130;
 constexpr int kIconCaptionLines = 2;
 constexpr int kPadding = 2;
 constexpr TColor kIdleSelectionColor = RGB(215, 215, 215);
+
+// An icon's caption breaks between words where it can, and a caption that its lines cannot hold ends in an
+// ellipsis.
+QString IconCaptionLines(const QString& caption, const QFont& font, int width) {
+    QTextLayout layout(caption, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == kIconCaptionLines - 1) {
+            lines +=
+                QFontMetrics(font).elidedText(caption.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
+            break;
+        }
+        lines += caption.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join('\n');
+}
 
 }  // namespace
 
@@ -122,7 +145,8 @@ void TListView::DrawCell(TCanvas& canvas, int col, int row, const QRect& rect) {
         Images()->Draw(canvas, rect.x() + offset.x(), rect.y() + offset.y(), item->ImageIndex, Enabled());
     }
     if (style_ == vsIcon) {
-        canvas.DrawText(label, item->Caption(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere);
+        canvas.DrawText(label, IconCaptionLines(item->Caption(), canvas.Font.ToQFont(), label.width()),
+                        Qt::AlignHCenter | Qt::AlignTop);
     } else {
         // The first column, which has the picture, is always aligned to the left.
         const QRect text = label.adjusted(kTextMargin, 0, -kTextMargin, 0);

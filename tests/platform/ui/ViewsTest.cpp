@@ -48,6 +48,22 @@ TEST_F(ListView, EveryStyleIsWorkedByMouseAndKeys) {
     }
 }
 
+TEST_F(ListView, AnIconsCaptionBreaksBetweenWords) {
+    list->Items()->Clear();
+    for (const char* caption : {"A", "Transfer", "Transfer Transfer"})
+        list->Items()->Add(caption);
+    list->SetViewStyle(vsIcon);
+    // The first line of the caption of two words is the caption of the first. The list's frame is left out.
+    constexpr int kFrame = 3;
+    const QImage shown = Grab(*list);
+    const auto firstLine = [&](int index) {
+        QRect place = list->ItemRect(index).adjusted(kFrame, kFrame, -kFrame, 0);
+        place.setHeight(list->SmallImages->Height + list->Font()->TextHeight());
+        return shown.copy(place);
+    };
+    EXPECT_EQ(firstLine(1), firstLine(2));
+}
+
 TEST_F(ListView, SeveralItemsStaySelectedThroughASortByColumn) {
     list->SetViewStyle(vsReport);
     list->MultiSelect = true;
