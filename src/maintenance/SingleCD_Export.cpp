@@ -5,6 +5,7 @@
 #include "maintenance/SingleCF.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scope.h"
+#include "platform/sheet/Sheet.h"
 #include "platform/sheet/XLSFilter.h"
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
@@ -90,6 +91,18 @@ std::optional<QString> TdmSingle::NewExportFile(const ExportWording& wording) co
     return std::nullopt;
 }
 
+bool TdmSingle::FitsOnASheet(const TClientDataSet& dataSet) const {
+    // The server has counted the whole result, so one too large is refused before anything is fetched. The
+    // head takes a row of its own.
+    const int records = std::max(dataSet.RecordCount(), &dataSet == cdsMain ? RecordCount : 0);
+    if (records < Sheet::kMostRows)
+        return true;
+    Form().MessageDlg(FormatLeniently(Form().GetLangText("TdmSingle", "sSheetFull", "工作表最多容纳%s行。"),
+                                      Sheet::kMostRows),
+                      mtWarning);
+    return false;
+}
+
 bool TdmSingle::AskToOpen(const QString& path) const {
     return Form().MessageDlg(ExportText("sOpenDoc", "转出文档: \r%s\r\r是否打开文档?", path), mtConfirmation,
                              {mbYes, mbNo}) == mrYes;
@@ -128,6 +141,8 @@ bool TdmSingle::ExportThroughApplication(TClientDataSet& dataSet, const ExportWo
                                          const CellWriter& writeCell) {
     if (!HasRecords(dataSet))
         return true;
+    if (!FitsOnASheet(dataSet))
+        return false;
     TOLEExcel& excel = *OLEExcel1;
     bool handedOver = false;
     const ScopeExit quit([&] {
@@ -203,6 +218,8 @@ bool TdmSingle::ExportToExcelText(TClientDataSet& dataSet) {
 bool TdmSingle::ExportToXls(TClientDataSet& dataSet) {
     if (!HasRecords(dataSet))
         return true;
+    if (!FitsOnASheet(dataSet))
+        return false;
     const auto path = NewExportFile(ExportWording::kPlain);
     if (!path)
         return false;

@@ -3,6 +3,7 @@
 
 #include "kit/OpenedFiles.h"
 #include "kit/Workbook.h"
+#include "platform/sheet/Sheet.h"
 #include "platform/system/Host.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Labels.h"
@@ -86,15 +87,32 @@ TEST_P(Export, FollowsTheSortOrderAndOpensNothingAfterNo) {
     EXPECT_EQ(Workbook(File()).At(1, "单别"), "2450");
 }
 
-TEST_P(Export, MoreRecordsThanASheetHoldsGiveAnErrorAndNoFile) {
-    suite.AddSettings(65536 - 50);
-    suite.Start();
+TEST_P(Export, MoreRecordsThanASheetHoldsAreRefusedBeforeTheyAreFetched) {
+    suite.AddSettings(Sheet::kMostRows - 50);
+    const std::pair<Language, QString> kRefusals[] = {
+        {Language::Simplified, "工作表最多容纳65536行。"},
+        {Language::Traditional, "工作表最多容納65536行。"},
+        {Language::English, "A sheet holds no more than 65536 rows."},
+    };
+    for (const auto& [language, refusal] : kRefusals) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        suite.Options.InterfaceLanguage = language;
+        suite.Restart();
+        const int fetched = Data().RecordCount();
+        EXPECT_EQ(Run(mrOk), refusal);
+        EXPECT_EQ(Data().RecordCount(), fetched);
+        EXPECT_EQ(Files(), QStringList{});
+    }
+
+    // With the head, the last record takes the last row.
+    suite.Execute("DELETE FROM PKVMB WHERE MB002 = '2401'");
+    suite.Options.InterfaceLanguage.reset();
+    suite.Restart();
     for (TField* field : Data().Fields())
         field->SetVisible(field->FieldName() == "MB002");
-
-    EXPECT_TRUE(Run(mrOk).contains("65536"));
-    EXPECT_EQ(Files(), QStringList{});
-    EXPECT_EQ(Value("MB002"), "2401");
+    Run(mrNo);
+    EXPECT_EQ(Workbook(File()).Cells.size(), Sheet::kMostRows);
+    EXPECT_EQ(Value("MB002"), "2402");
 }
 
 TEST_P(Export, ASecondExportInTheSameSecondTakesANumberedName) {
