@@ -16,7 +16,16 @@ enum class CellContent { Choice, Text, Integer, Float, Boolean, Other };
 
 namespace {
 
-constexpr int kUngroupedDecimals = 7;
+// The decimals of a number as the grid shows it, so that the sheet shows it alike.
+int ShownDecimals(const QString& shown) {
+    const qsizetype point = shown.indexOf('.');
+    if (point < 0)
+        return 0;
+    qsizetype end = point + 1;
+    while (end < shown.size() && shown[end].isDigit())
+        ++end;
+    return static_cast<int>(end - point - 1);
+}
 
 class TXLSExport : public TQRXLSFilter {
 public:
@@ -192,9 +201,11 @@ bool TdmSingle::ExportToExcelFormatted(TClientDataSet& dataSet, bool formatted) 
             return excel.WriteText(row, index, field.DisplayText(), true);
         if (!formatted)
             return excel.WriteText(row, index, field.AsString(), true);
-        const int decimals = GetGroupDecimals(field.FieldName(), kUngroupedDecimals);
-        excel.Decimals = std::max(decimals, 0);
-        excel.WriteFloat(row, index, field.AsFloat(), decimals >= 0);
+        // A decimal group may leave its numbers without a format. Any other number, grouped or not, takes
+        // as many decimals as the grid shows it with.
+        const bool shaped = GetGroupDecimals(field.FieldName(), 0) >= 0;
+        excel.Decimals = shaped ? ShownDecimals(field.DisplayText()) : 0;
+        excel.WriteFloat(row, index, field.AsFloat(), shaped);
     };
     const auto writeCell = [&](int row, int index, const ExportColumn& column) {
         if (column.Kind == CellContent::Integer)
