@@ -109,6 +109,19 @@ void WriteFile(const QString& path, const QByteArray& content) {
         Fail(Access::Write, file);
 }
 
+void WriteFile(const QString& path, const std::function<void(QFileDevice& file)>& write) {
+    QSaveFile file(NativePath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        Fail(Access::Write, file);
+    write(file);
+    if (!file.commit())
+        Fail(Access::Write, file);
+}
+
+void FailToWrite(const QFileDevice& file) {
+    Fail(Access::Write, file);
+}
+
 void AppendToFile(const QString& path, const QByteArray& content) {
     QFile file(NativePath(path));
     if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(content) != content.size())
