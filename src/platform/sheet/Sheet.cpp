@@ -17,9 +17,13 @@ constexpr int kMostFormats = 200;
 constexpr int kPaletteSize = 56;
 constexpr int kNumberWidth = 14;
 
-// A power of two, and few enough that looking through them costs nothing beside a cell.
+// Powers of two; the recent texts are few enough to cost nothing beside the records.
 constexpr int kRecentTexts = 4096;
 constexpr int kFirstSlots = 1024;
+
+QString FromUtf16(const QByteArray& bytes) {
+    return QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2);
+}
 
 }  // namespace
 
@@ -37,8 +41,7 @@ int Sheet::FormatTable::Intern(const QString& text) {
 Sheet::CellTexts::CellTexts() : slots_(kFirstSlots), recent_(kRecentTexts) {}
 
 QString Sheet::CellTexts::Text(int number) {
-    const QByteArray bytes = spool_.Read(2 * Start(number), 2 * (ends_[number] - Start(number)));
-    return QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2);
+    return FromUtf16(spool_.Read(2 * Start(number), 2 * (ends_[number] - Start(number))));
 }
 
 void Sheet::CellTexts::Index(quint64 entry) {
@@ -87,8 +90,7 @@ int Sheet::CellTexts::Intern(const QString& text) {
 QString Sheet::CellTexts::Reader::Next() {
     const qint64 size = texts_.ends_[number_] - texts_.Start(number_);
     ++number_;
-    const QByteArray bytes = bytes_.Take(2 * size);
-    return QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2);
+    return FromUtf16(bytes_.Take(2 * size));
 }
 
 Sheet::Cell& Sheet::At(int row, int column) {

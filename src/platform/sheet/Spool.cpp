@@ -1,5 +1,7 @@
 #include "platform/sheet/Spool.h"
 
+#include <QDir>
+
 #include "platform/system/Files.h"
 
 namespace tessor {
@@ -26,8 +28,8 @@ void Spool::Append(const QByteArray& bytes) {
 }
 
 void Spool::Spill() {
-    if (!file_.isOpen())
-        Check(file_, file_.open());
+    if (!file_.isOpen() && !file_.open())
+        FailToWrite(file_, QDir::tempPath());
     Check(file_, file_.seek(spilled_));
     WriteBytes(file_, pending_);
     spilled_ += pending_.size();

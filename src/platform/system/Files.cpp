@@ -30,11 +30,12 @@ QString MatchEntry(const QString& folder, const QString& name) {
 
 enum class Access { Read, Write };
 
-[[noreturn]] void Fail(Access access, const QFileDevice& file) {
+[[noreturn]] void Fail(Access access, const QFileDevice& file, const QString& name = {}) {
     const int code = errno;
     const QString text = access == Access::Read ? Say("无法读取“%1”：%2", "Cannot read \"%1\": %2")
                                                 : Say("无法写入“%1”：%2", "Cannot write \"%1\": %2");
-    throw EInOutError(text.arg(NativePath(file.fileName()), file.errorString()), code);
+    throw EInOutError(text.arg(NativePath(name.isEmpty() ? file.fileName() : name), file.errorString()),
+                      code);
 }
 
 }  // namespace
@@ -118,8 +119,8 @@ void WriteFile(const QString& path, const std::function<void(QFileDevice& file)>
         Fail(Access::Write, file);
 }
 
-void FailToWrite(const QFileDevice& file) {
-    Fail(Access::Write, file);
+void FailToWrite(const QFileDevice& file, const QString& place) {
+    Fail(Access::Write, file, place);
 }
 
 void AppendToFile(const QString& path, const QByteArray& content) {
