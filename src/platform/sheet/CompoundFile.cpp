@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/sheet/LittleEndian.h"
-#include "platform/sheet/Spool.h"
+#include "platform/system/Files.h"
 
 namespace tessor {
 namespace {

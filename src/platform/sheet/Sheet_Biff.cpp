@@ -5,6 +5,7 @@
 
 #include "platform/sheet/CompoundFile.h"
 #include "platform/sheet/LittleEndian.h"
+#include "platform/system/Files.h"
 
 namespace tessor {
 

@@ -17,10 +17,6 @@ void Check(QFileDevice& file, bool succeeded) {
 
 }  // namespace
 
-void WriteBytes(QFileDevice& file, const QByteArray& bytes) {
-    Check(file, file.write(bytes) == bytes.size());
-}
-
 void Spool::Append(const QByteArray& bytes) {
     pending_ += bytes;
     if (pending_.size() >= kHeldBytes)

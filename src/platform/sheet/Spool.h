@@ -37,7 +37,4 @@ private:
     QByteArray pending_;
 };
 
-// Writes the bytes whole, or raises EInOutError.
-void WriteBytes(QFileDevice& file, const QByteArray& bytes);
-
 }  // namespace tessor

@@ -105,9 +105,7 @@ QByteArray ReadFile(const QString& path) {
 }
 
 void WriteFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(NativePath(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        Fail(Access::Write, file);
+    WriteFile(path, [&](QFileDevice& file) { WriteBytes(file, content); });
 }
 
 void WriteFile(const QString& path, const std::function<void(QFileDevice& file)>& write) {
@@ -116,6 +114,11 @@ void WriteFile(const QString& path, const std::function<void(QFileDevice& file)>
         Fail(Access::Write, file);
     write(file);
     if (!file.commit())
+        Fail(Access::Write, file);
+}
+
+void WriteBytes(QFileDevice& file, const QByteArray& bytes) {
+    if (file.write(bytes) != bytes.size())
         Fail(Access::Write, file);
 }
 

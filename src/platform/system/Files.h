@@ -36,6 +36,8 @@ QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& content);
 // The same, for content that `write` writes to the file as it goes.
 void WriteFile(const QString& path, const std::function<void(QFileDevice& file)>& write);
+// Writes the bytes whole to the open file.
+void WriteBytes(QFileDevice& file, const QByteArray& bytes);
 // Raises the EInOutError of a file that could not be written. The place names a file that has no name yet.
 [[noreturn]] void FailToWrite(const QFileDevice& file, const QString& place = {});
 void AppendToFile(const QString& path, const QByteArray& content);
