@@ -161,10 +161,51 @@ void MeasureExport() {
     const double floor = ReadWithQt(many);
     const double plain = Export(many, Qt::Key_F2);
     const double formatted = Export(many, Qt::Key_F1);
-    Report("fetch and export 50,000 / reading them with QSqlQuery", plain, floor, "ms", 4);
-    Report("  the same with formats", formatted, floor, "ms", 4);
+    Report("fetch and export 50,000 / reading them with QSqlQuery", plain, floor, "ms", 2);
+    Report("  the same with formats", formatted, floor, "ms", 3);
     Report("fetch and export 50,000 / five times 10,000", plain, 5 * Export(fifth, Qt::Key_F2), "ms", 1.2);
     Report("  the same with formats", formatted, 5 * Export(fifth, Qt::Key_F1), "ms", 1.2);
+}
+
+// Exporting in constant memory
+
+double ResidentMegabytes(const QByteArray& key) {
+    const QByteArray status = ReadFile("/proc/self/status");
+    const qsizetype line = status.indexOf(key);
+    if (line < 0)
+        throw Exception("The resident memory cannot be read");
+    return status.mid(line + key.size()).simplified().split(' ')[0].toDouble() / 1024;
+}
+
+// What an export takes beyond the records, which are fetched before it: how far it raises the peak of the
+// resident memory.
+double ExportMemory(Company& company, int records, Qt::Key key) {
+    return Least([&] {
+        const ScopeExit stop([&] { company.Stop(); });
+        TForm& form = company.Browse();
+        company.FetchAll(records);
+        DialogScript dialogs;
+        dialogs.Answer(mrNo);
+        malloc_trim(0);
+        QFile peak("/proc/self/clear_refs");
+        if (!peak.open(QIODevice::WriteOnly) || peak.write("5") != 1)
+            throw Exception("The peak of the resident memory cannot be reset");
+        peak.close();
+        const double before = ResidentMegabytes("VmRSS:");
+        Press(form, key, Qt::ControlModifier);
+        if (!dialogs.TakeTexts().value(0).contains(".xls"))
+            throw Exception("Nothing was exported");
+        return ResidentMegabytes("VmHWM:") - before;
+    });
+}
+
+void MeasureExportMemory() {
+    Company many(kMany), fifth(kMany / 5);
+    for (const auto& [key, work] : {std::pair(Qt::Key_F2, "memory added by an export of 50,000 / of 10,000"),
+                                    std::pair(Qt::Key_F1, "  the same with formats")}) {
+        const double most = ExportMemory(many, kMany, key);
+        Report(work, most, ExportMemory(fifth, kMany / 5, key), "MB", 1.2);
+    }
 }
 
 double HeapKilobytes() {
@@ -241,6 +282,7 @@ int main(int argc, char** argv) {
     try {
         MeasureLaunch();
         MeasureExport();
+        MeasureExportMemory();
         MeasureRecordSize();
         MeasureDialog();
         MeasureMove();

@@ -95,6 +95,8 @@ private:
     QString ExportText(const char* key, const char* fallback, const QString& path = {}) const;
     // Makes the user's export folder. Nothing, after a message, when that fails.
     std::optional<QString> NewExportFile(const ExportWording& wording) const;
+    // Says so when the records, fetched or not, need more rows than a sheet has.
+    bool FitsOnASheet(const TClientDataSet& dataSet) const;
     bool AskToOpen(const QString& path) const;
     // The head is row 0, and columns count from 0.
     void WriteRecords(TClientDataSet& dataSet, const HeadWriter& writeHead, const CellWriter& writeCell);

@@ -5,6 +5,7 @@
 #include "maintenance/SingleCF.h"
 #include "platform/core/Format.h"
 #include "platform/core/Scope.h"
+#include "platform/sheet/Sheet.h"
 #include "platform/sheet/XLSFilter.h"
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
@@ -15,7 +16,16 @@ enum class CellContent { Choice, Text, Integer, Float, Boolean, Other };
 
 namespace {
 
-constexpr int kUngroupedDecimals = 7;
+// The decimals of a number as the grid shows it, so that the sheet shows it alike.
+int ShownDecimals(const QString& shown) {
+    const qsizetype point = shown.indexOf('.');
+    if (point < 0)
+        return 0;
+    qsizetype end = point + 1;
+    while (end < shown.size() && shown[end].isDigit())
+        ++end;
+    return static_cast<int>(end - point - 1);
+}
 
 class TXLSExport : public TQRXLSFilter {
 public:
@@ -90,6 +100,18 @@ std::optional<QString> TdmSingle::NewExportFile(const ExportWording& wording) co
     return std::nullopt;
 }
 
+bool TdmSingle::FitsOnASheet(const TClientDataSet& dataSet) const {
+    // The server has counted the whole result, so one too large is refused before anything is fetched. The
+    // head takes a row of its own.
+    const int records = std::max(dataSet.RecordCount(), &dataSet == cdsMain ? RecordCount : 0);
+    if (records < Sheet::kMostRows)
+        return true;
+    Form().MessageDlg(FormatLeniently(Form().GetLangText("TdmSingle", "sSheetFull", "工作表最多容纳%s行。"),
+                                      Sheet::kMostRows),
+                      mtWarning);
+    return false;
+}
+
 bool TdmSingle::AskToOpen(const QString& path) const {
     return Form().MessageDlg(ExportText("sOpenDoc", "转出文档: \r%s\r\r是否打开文档?", path), mtConfirmation,
                              {mbYes, mbNo}) == mrYes;
@@ -128,6 +150,8 @@ bool TdmSingle::ExportThroughApplication(TClientDataSet& dataSet, const ExportWo
                                          const CellWriter& writeCell) {
     if (!HasRecords(dataSet))
         return true;
+    if (!FitsOnASheet(dataSet))
+        return false;
     TOLEExcel& excel = *OLEExcel1;
     bool handedOver = false;
     const ScopeExit quit([&] {
@@ -177,9 +201,11 @@ bool TdmSingle::ExportToExcelFormatted(TClientDataSet& dataSet, bool formatted) 
             return excel.WriteText(row, index, field.DisplayText(), true);
         if (!formatted)
             return excel.WriteText(row, index, field.AsString(), true);
-        const int decimals = GetGroupDecimals(field.FieldName(), kUngroupedDecimals);
-        excel.Decimals = std::max(decimals, 0);
-        excel.WriteFloat(row, index, field.AsFloat(), decimals >= 0);
+        // A decimal group may leave its numbers without a format. Any other number, grouped or not, takes
+        // as many decimals as the grid shows it with.
+        const bool shaped = GetGroupDecimals(field.FieldName(), 0) >= 0;
+        excel.Decimals = shaped ? ShownDecimals(field.DisplayText()) : 0;
+        excel.WriteFloat(row, index, field.AsFloat(), shaped);
     };
     const auto writeCell = [&](int row, int index, const ExportColumn& column) {
         if (column.Kind == CellContent::Integer)
@@ -203,6 +229,8 @@ bool TdmSingle::ExportToExcelText(TClientDataSet& dataSet) {
 bool TdmSingle::ExportToXls(TClientDataSet& dataSet) {
     if (!HasRecords(dataSet))
         return true;
+    if (!FitsOnASheet(dataSet))
+        return false;
     const auto path = NewExportFile(ExportWording::kPlain);
     if (!path)
         return false;

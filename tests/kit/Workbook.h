@@ -21,6 +21,7 @@ struct Workbook {
         const char* name = nullptr;
         Check(freexl_get_worksheet_name(file, 0, &name));
         SheetName = name;
+        Check(freexl_get_info(file, FREEXL_BIFF_STRING_COUNT, &TextCount));
 
         unsigned rows = 0;
         unsigned short columns = 0;
@@ -42,6 +43,8 @@ struct Workbook {
     }
 
     QString SheetName;
+    // Each distinct text is held once.
+    unsigned TextCount = 0;
     // Texts and floating-point numbers; a blank cell is empty.
     std::vector<std::vector<Variant>> Cells;
 

@@ -81,7 +81,7 @@ TEST_F(Operations, EachExportWritesNumbersInItsOwnWay) {
 
     EXPECT_THAT(exported([&] { return data.ExportToExcelFormatted(Records(), true); }),
                 ElementsAre("1:逐张", 1234.5, "25%"));
-    EXPECT_EQ(data.OLEExcel1->GetNumberFormat(), "#,##0.0000000_ ");
+    EXPECT_EQ(data.OLEExcel1->GetNumberFormat(), "#,##0.00_ ");
     EXPECT_FALSE(data.OLEExcel1->Connected());
     EXPECT_THAT(exported([&] { return data.ExportToExcelFormatted(Records(), false); }),
                 ElementsAre("1:逐张", "1234.5", "25%"));

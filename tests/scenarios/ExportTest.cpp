@@ -3,10 +3,14 @@
 
 #include "kit/OpenedFiles.h"
 #include "kit/Workbook.h"
+#include "platform/core/Automation.h"
+#include "platform/core/Text.h"
+#include "platform/sheet/Sheet.h"
 #include "platform/system/Host.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Labels.h"
 #include "scenarios/Desk.h"
+#include "suite/components/spreadsheet/Spreadsheet.h"
 
 namespace tessor::kit {
 namespace {
@@ -25,6 +29,36 @@ public:
     }
 
     QSet<int> Percents;
+};
+
+// Passes every call on to the spreadsheet application, and keeps the number format that each cell is given,
+// by row and column from 1.
+class FormatRecorder : public AutomationObject {
+public:
+    using Formats = std::map<std::pair<int, int>, QString>;
+
+    FormatRecorder(std::shared_ptr<AutomationObject> inner, Formats& formats, std::pair<int, int> cell = {})
+        : inner_(std::move(inner)), formats_(formats), cell_(cell) {}
+
+    Variant Invoke(const QString& member, std::span<Variant> args) override {
+        const Variant answer = inner_->Invoke(member, args);
+        if (!answer.IsObject())
+            return answer;
+        const bool isCell = SameText(member, "Cells") && args.size() == 2;
+        return std::make_shared<FormatRecorder>(answer.ToObject(), formats_,
+                                                isCell ? std::pair(args[0].ToInt(), args[1].ToInt()) : cell_);
+    }
+
+    void Put(const QString& property, std::span<Variant> args) override {
+        if (SameText(property, "NumberFormatLocal"))
+            formats_[cell_] = args[0].ToText();
+        inner_->Put(property, args);
+    }
+
+private:
+    std::shared_ptr<AutomationObject> inner_;
+    Formats& formats_;
+    std::pair<int, int> cell_;
 };
 
 // The parameter is the menu item of one of the two exports.
@@ -75,6 +109,50 @@ TEST_P(Export, WritesEveryRecordAsTheGridShowsIt) {
     EXPECT_EQ(book.At(200, "单别"), "A095");
 }
 
+TEST_P(Export, ANumberHasAsManyDecimalsInTheSheetAsInTheGrid) {
+    suite.Execute(
+        "UPDATE PKVMB SET FLAG = 7, UDF51 = 1234.5, UDF52 = 0.25, UDF53 = 1.5 WHERE MB002 = '2401'");
+    suite.Start();
+    FormatRecorder::Formats formats;
+    const AutomationClass recorded(suite::kSpreadsheetClass, [&] {
+        return std::make_shared<FormatRecorder>(suite::MakeSpreadsheetApplication(), formats);
+    });
+    ClickMenu(suite.Find<TMenuItem>("miManager"));
+    for (const QString name : {"UDF51", "UDF52", "UDF53"})
+        Data().FieldByName(name)->SetVisible(true);
+    qobject_cast<TFloatField*>(Data().FieldByName("UDF53"))->SetDisplayFormat("#,##0.000");
+    // Of the record that the sheet's first row holds.
+    const std::map<QString, std::pair<QString, QString>> kNumbers = {
+        // field   shown     format
+        {"FLAG", {"7", "#,##0_ "}},
+        {"UDF51", {"1234.5", "#,##0.0_ "}},
+        {"UDF52", {"0.25", "#,##0.00_ "}},
+        {"UDF53", {"1.500", "#,##0.000_ "}},
+    };
+
+    Run(mrNo);
+
+    const Workbook book(File());
+    int checked = 0;
+    for (int column = 0; TField * field : Data().Fields()) {
+        if (!field->Visible())
+            continue;
+        ++column;
+        if (field->DataType() != ftFloat)
+            continue;
+        SCOPED_TRACE(field->FieldName().toStdString());
+        ASSERT_TRUE(kNumbers.contains(field->FieldName()));
+        const auto& [shown, format] = kNumbers.at(field->FieldName());
+        EXPECT_EQ(field->DisplayText(), shown);
+        EXPECT_EQ(book.Cells.at(1).at(column - 1), Variant(field->AsFloat()));
+        if (GetParam() == QString("miTable2Excel")) {
+            EXPECT_EQ(formats[std::pair(2, column)], format);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, std::ssize(kNumbers));
+}
+
 TEST_P(Export, FollowsTheSortOrderAndOpensNothingAfterNo) {
     suite.Start();
     for (int click = 0; click < 2; ++click)
@@ -86,15 +164,32 @@ TEST_P(Export, FollowsTheSortOrderAndOpensNothingAfterNo) {
     EXPECT_EQ(Workbook(File()).At(1, "单别"), "2450");
 }
 
-TEST_P(Export, MoreRecordsThanASheetHoldsGiveAnErrorAndNoFile) {
-    suite.AddSettings(65536 - 50);
-    suite.Start();
+TEST_P(Export, MoreRecordsThanASheetHoldsAreRefusedBeforeTheyAreFetched) {
+    suite.AddSettings(Sheet::kMostRows - 50);
+    const std::pair<Language, QString> kRefusals[] = {
+        {Language::Simplified, "工作表最多容纳65536行。"},
+        {Language::Traditional, "工作表最多容納65536行。"},
+        {Language::English, "A sheet holds no more than 65536 rows."},
+    };
+    for (const auto& [language, refusal] : kRefusals) {
+        SCOPED_TRACE(LanguageTag(language).toStdString());
+        suite.Options.InterfaceLanguage = language;
+        suite.Restart();
+        const int fetched = Data().RecordCount();
+        EXPECT_EQ(Run(mrOk), refusal);
+        EXPECT_EQ(Data().RecordCount(), fetched);
+        EXPECT_EQ(Files(), QStringList{});
+    }
+
+    // With the head, the last record takes the last row.
+    suite.Execute("DELETE FROM PKVMB WHERE MB002 = '2401'");
+    suite.Options.InterfaceLanguage.reset();
+    suite.Restart();
     for (TField* field : Data().Fields())
         field->SetVisible(field->FieldName() == "MB002");
-
-    EXPECT_TRUE(Run(mrOk).contains("65536"));
-    EXPECT_EQ(Files(), QStringList{});
-    EXPECT_EQ(Value("MB002"), "2401");
+    Run(mrNo);
+    EXPECT_EQ(Workbook(File()).Cells.size(), Sheet::kMostRows);
+    EXPECT_EQ(Value("MB002"), "2402");
 }
 
 TEST_P(Export, ASecondExportInTheSameSecondTakesANumberedName) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/sheet/LittleEndian.h"
+#include "platform/system/Files.h"
 
 namespace tessor {
 namespace {
@@ -78,29 +79,36 @@ void WriteEntry(LittleEndian& file, const QString& name, EntryType type, qint64 
 
 }  // namespace
 
-QByteArray CompoundFile(const QString& streamName, QByteArray stream) {
-    stream.append(std::max<qint64>(kShortestStream - stream.size(), 0), 0);
-    const Layout layout(stream.size());
-    LittleEndian file;
-    file.Bytes.reserve((layout.End() + 1) * kSectorSize);
+void WriteCompoundFile(QFileDevice& file, const QString& streamName, qint64 streamSize,
+                       const std::function<void()>& writeStream) {
+    const qint64 size = std::max(streamSize, kShortestStream);
+    const Layout layout(size);
+    LittleEndian out;
+    const auto put = [&] { WriteBytes(file, std::exchange(out.Bytes, {})); };
 
-    WriteHeader(file, layout);
-    file.Bytes += stream;
-    file.Fill(layout.Directory * kSectorSize - stream.size());
+    WriteHeader(out, layout);
+    put();
+    writeStream();
+    out.Fill(layout.Directory * kSectorSize - streamSize);
 
-    WriteEntry(file, "Root Entry", kRootEntry, 1, kEndOfChain, 0);
-    WriteEntry(file, streamName, kStreamEntry, kFree, 0, stream.size());
-    WriteEntry(file, {}, kUnusedEntry, kFree, 0, 0);
-    WriteEntry(file, {}, kUnusedEntry, kFree, 0, 0);
+    WriteEntry(out, "Root Entry", kRootEntry, 1, kEndOfChain, 0);
+    WriteEntry(out, streamName, kStreamEntry, kFree, 0, size);
+    WriteEntry(out, {}, kUnusedEntry, kFree, 0, 0);
+    WriteEntry(out, {}, kUnusedEntry, kFree, 0, 0);
 
-    for (qint64 sector = 0; sector < layout.TableSectors * kLinksPerSector; ++sector)
-        file.U32(layout.Link(sector));
+    // The table is written in pieces, since it grows with the stream.
+    constexpr qsizetype kPiece = 64 * 1024;
+    for (qint64 sector = 0; sector < layout.TableSectors * kLinksPerSector; ++sector) {
+        out.U32(layout.Link(sector));
+        if (out.Bytes.size() >= kPiece)
+            put();
+    }
     for (qint64 sector = layout.Index(), named = kLinksInHeader; sector < layout.End(); ++sector) {
         for (qint64 i = 1; i < kLinksPerSector; ++i)
-            file.U32(layout.TableSector(named++));
-        file.U32(sector + 1 < layout.End() ? sector + 1 : kEndOfChain);
+            out.U32(layout.TableSector(named++));
+        out.U32(sector + 1 < layout.End() ? sector + 1 : kEndOfChain);
     }
-    return file.Bytes;
+    put();
 }
 
 }  // namespace tessor

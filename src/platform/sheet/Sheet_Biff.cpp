@@ -2,24 +2,50 @@
 #include "platform/sheet/Sheet.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/sheet/CompoundFile.h"
 #include "platform/sheet/LittleEndian.h"
+#include "platform/system/Files.h"
 
 namespace tessor {
 
 class BiffWriter {
 public:
-    explicit BiffWriter(const Sheet& sheet) : sheet_(sheet) {}
+    explicit BiffWriter(Sheet& sheet) : sheet_(sheet) {}
 
-    QByteArray Workbook() {
-        // The cells first, since they decide which styles there are.
-        WriteWorksheet();
-        const QByteArray worksheet = std::exchange(out_.Bytes, {});
-        WriteGlobals();
-        return out_.Bytes + worksheet;
+    // The cells of the row that the sheet is writing.
+    QByteArray Row(int row) {
+        for (int column = 0; const Sheet::Cell& cell : sheet_.cells_)
+            WriteCell(row, column++, cell);
+        return Taken();
     }
+
+    // The cells are put away by then, and have decided which styles there are.
+    void Workbook(QFileDevice& file) {
+        WriteWorksheetHead();
+        const QByteArray worksheetHead = Taken();
+        WriteWorksheetTail();
+        const QByteArray worksheetTail = Taken();
+        Spool sharedTexts;
+        WriteSharedTexts(sharedTexts);
+        Record(kEndOfFile, [] {});
+        const QByteArray globalsEnd = Taken();
+        WriteGlobals(sharedTexts.Size() + globalsEnd.size());
+        const QByteArray globals = Taken();
+
+        const qint64 size = globals.size() + sharedTexts.Size() + globalsEnd.size() + worksheetHead.size() +
+                            sheet_.records_.Size() + worksheetTail.size();
+        WriteCompoundFile(file, "Workbook", size, [&] {
+            WriteBytes(file, globals);
+            sharedTexts.CopyTo(file);
+            WriteBytes(file, globalsEnd);
+            WriteBytes(file, worksheetHead);
+            sheet_.records_.CopyTo(file);
+            WriteBytes(file, worksheetTail);
+        });
+    }
+
+    static constexpr int kParentStyles = 15;
 
 private:
     enum RecordType {
@@ -51,7 +77,6 @@ private:
     // Readers expect four fonts and fifteen parent styles before the workbook's own. There is no font
     // number 4.
     static constexpr int kStandardFonts = 4;
-    static constexpr int kParentStyles = 15;
     static constexpr int kFirstOwnFormat = 164;
     static constexpr int kPaletteOffset = 7;
     static constexpr int kAutomaticColor = 0x7FFF;
@@ -59,8 +84,6 @@ private:
     static constexpr int kWidthUnit = 256;
     static constexpr int kNarrowestColumn = 8;
     static constexpr int kWidestColumn = 60;
-
-    using Style = std::pair<int, int>;  // format and colour, as a cell holds them
 
     // `fill` writes the body.
     template <class Fill>
@@ -74,15 +97,10 @@ private:
         Record(kBeginOfFile, [&] { out_.U16(0x0600).U16(part).U16(0x0DBB).U16(0x07CC).U32(0).U32(6); });
     }
 
-    int StyleNumber(const Sheet::Cell& cell) {
-        const auto [entry, isNew] = styleNumbers_.try_emplace({cell.Format, cell.Color}, styles_.size());
-        if (isNew)
-            styles_.push_back(entry->first);
-        return kParentStyles + entry->second;
-    }
+    QByteArray Taken() { return std::exchange(out_.Bytes, {}); }
 
-    void WriteWorksheet() {
-        const int plain = StyleNumber({});
+    void WriteWorksheetHead() {
+        const int plain = sheet_.StyleNumber({});
         Begin(kWorksheetPart);
         for (int column = 0; column < std::ssize(sheet_.columnWidths_); ++column) {
             const int width = std::clamp(sheet_.columnWidths_[column] + 2, kNarrowestColumn, kWidestColumn);
@@ -90,12 +108,11 @@ private:
                    [&] { out_.U16(column).U16(column).U16(width * kWidthUnit).U16(plain).U32(0); });
         }
         Record(kDimensions, [&] {
-            out_.U32(0).U32(std::ssize(sheet_.rows_)).U16(0).U16(std::ssize(sheet_.columnWidths_)).U16(0);
+            out_.U32(0).U32(sheet_.rowCount_).U16(0).U16(std::ssize(sheet_.columnWidths_)).U16(0);
         });
-        for (int row = 0; row < std::ssize(sheet_.rows_); ++row) {
-            for (int column = 0; const Sheet::Cell& cell : sheet_.rows_[row])
-                WriteCell(row, column++, cell);
-        }
+    }
+
+    void WriteWorksheetTail() {
         // Selected and on show, with grid lines and headings.
         Record(kWindow2, [&] { out_.U16(0x06B6).U32(0).U32(0x40).Fill(8); });
         Record(kEndOfFile, [] {});
@@ -103,25 +120,25 @@ private:
 
     void WriteCell(int row, int column, const Sheet::Cell& cell) {
         if (cell.Holds == Sheet::Cell::kNumber) {
-            Record(kNumberCell, [&] { out_.U16(row).U16(column).U16(StyleNumber(cell)).F64(cell.Number); });
+            Record(kNumberCell,
+                   [&] { out_.U16(row).U16(column).U16(sheet_.StyleNumber(cell)).F64(cell.Number); });
         } else if (cell.Holds == Sheet::Cell::kText) {
-            Record(kTextCell, [&] { out_.U16(row).U16(column).U16(StyleNumber(cell)).U32(cell.Text); });
-            ++textCells_;
+            Record(kTextCell,
+                   [&] { out_.U16(row).U16(column).U16(sheet_.StyleNumber(cell)).U32(cell.Text); });
+            ++sheet_.textCells_;
         }
     }
 
-    void WriteGlobals() {
+    // Those before the shared texts; the worksheet begins that many bytes after them.
+    void WriteGlobals(qint64 bytesToWorksheet) {
         Begin(kWorkbookPart);
         Record(kCodePage, [&] { out_.U16(kUtf16CodePage); });
         Record(kWindow1, [&] { out_.U32(0).U16(16000).U16(9000).U16(0x38).U32(0).U16(1).U16(600); });
         WriteStyles();
-
         const qsizetype worksheetOffsetAt = out_.Bytes.size() + 4;
         Record(kBoundSheet,
                [&] { out_.U32(0).U16(0).U8(sheet_.name_.size()).U8(kWideText).Utf16(sheet_.name_); });
-        WriteSharedTexts();
-        Record(kEndOfFile, [] {});
-        qToLittleEndian<quint32>(out_.Bytes.size(), out_.Bytes.data() + worksheetOffsetAt);
+        qToLittleEndian<quint32>(out_.Bytes.size() + bytesToWorksheet, out_.Bytes.data() + worksheetOffsetAt);
     }
 
     void WriteFont(int color) {
@@ -147,7 +164,7 @@ private:
         std::map<int, int> fontOfColor{{0, 0}};
         for (int i = 0; i < kStandardFonts; ++i)
             WriteFont(kAutomaticColor);
-        for (const auto& [format, color] : styles_) {
+        for (const auto& [format, color] : sheet_.styles_) {
             if (fontOfColor.try_emplace(color, kStandardFonts + fontOfColor.size()).second)
                 WriteFont(color + kPaletteOffset);
         }
@@ -155,22 +172,26 @@ private:
             Record(kNumberFormat, [&] { out_.U16(number++).U16(format.size()).U8(kWideText).Utf16(format); });
         for (int i = 0; i < kParentStyles; ++i)
             WriteCellStyle(0, 0, true);
-        for (const auto& [format, color] : styles_)
+        for (const auto& [format, color] : sheet_.styles_)
             WriteCellStyle(fontOfColor[color], format == 0 ? 0 : kFirstOwnFormat + format - 1, false);
         Record(kNamedStyle, [&] { out_.U16(0x8000).U8(0).U8(0xFF); });  // "Normal"
     }
 
     // The texts run on through further records. One is split only when no record could hold it whole.
-    void WriteSharedTexts() {
+    void WriteSharedTexts(Spool& spool) {
         RecordType type = kSharedTexts;
         LittleEndian body;
         const auto room = [&] { return kLongestRecord - body.Bytes.size(); };
         const auto flush = [&] {
             Record(std::exchange(type, kContinue), [&] { out_.Bytes += std::exchange(body.Bytes, {}); });
+            spool.Append(Taken());
         };
 
-        body.U32(textCells_).U32(sheet_.texts_.Texts.size());
-        for (QStringView text : sheet_.texts_.Texts) {
+        body.U32(sheet_.textCells_).U32(sheet_.texts_.Count());
+        Sheet::CellTexts::Reader texts(sheet_.texts_);
+        for (int number = 0; number < sheet_.texts_.Count(); ++number) {
+            const QString whole = texts.Next();
+            QStringView text = whole;
             if (kTextHeadSize + 2 * text.size() > room())
                 flush();
             body.U16(text.size()).U8(kWideText);
@@ -186,15 +207,26 @@ private:
         flush();
     }
 
-    const Sheet& sheet_;
+    Sheet& sheet_;
     LittleEndian out_;
-    std::vector<Style> styles_;
-    std::map<Style, int> styleNumbers_;
-    qint64 textCells_ = 0;
 };
 
-QByteArray Sheet::ToXls() const {
-    return CompoundFile("Workbook", BiffWriter(*this).Workbook());
+int Sheet::StyleNumber(const Cell& cell) {
+    const auto [entry, isNew] = styleNumbers_.try_emplace({cell.Format, cell.Color}, styles_.size());
+    if (isNew)
+        styles_.push_back(entry->first);
+    return BiffWriter::kParentStyles + entry->second;
+}
+
+void Sheet::Finish() {
+    records_.Append(BiffWriter(*this).Row(row_));
+    cells_.clear();
+}
+
+void Sheet::WriteTo(QFileDevice& file) {
+    Finish();
+    row_ = rowCount_;
+    BiffWriter(*this).Workbook(file);
 }
 
 }  // namespace tessor

@@ -28,7 +28,7 @@ void TQRXLSFilter::WriteCell(CellKind kind, int row, int column, const QString& 
 }
 
 void TQRXLSFilter::StorePage() {
-    Check(file_.write(sheet_.ToXls()) >= 0);
+    sheet_.WriteTo(file_);
 }
 
 void TQRXLSFilter::CloseStream() {

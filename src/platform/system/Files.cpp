@@ -30,11 +30,12 @@ QString MatchEntry(const QString& folder, const QString& name) {
 
 enum class Access { Read, Write };
 
-[[noreturn]] void Fail(Access access, const QFileDevice& file) {
+[[noreturn]] void Fail(Access access, const QFileDevice& file, const QString& name = {}) {
     const int code = errno;
     const QString text = access == Access::Read ? Say("无法读取“%1”：%2", "Cannot read \"%1\": %2")
                                                 : Say("无法写入“%1”：%2", "Cannot write \"%1\": %2");
-    throw EInOutError(text.arg(NativePath(file.fileName()), file.errorString()), code);
+    throw EInOutError(text.arg(NativePath(name.isEmpty() ? file.fileName() : name), file.errorString()),
+                      code);
 }
 
 }  // namespace
@@ -104,9 +105,25 @@ QByteArray ReadFile(const QString& path) {
 }
 
 void WriteFile(const QString& path, const QByteArray& content) {
+    WriteFile(path, [&](QFileDevice& file) { WriteBytes(file, content); });
+}
+
+void WriteFile(const QString& path, const std::function<void(QFileDevice& file)>& write) {
     QSaveFile file(NativePath(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
         Fail(Access::Write, file);
+    write(file);
+    if (!file.commit())
+        Fail(Access::Write, file);
+}
+
+void WriteBytes(QFileDevice& file, const QByteArray& bytes) {
+    if (file.write(bytes) != bytes.size())
+        Fail(Access::Write, file);
+}
+
+void FailToWrite(const QFileDevice& file, const QString& place) {
+    Fail(Access::Write, file, place);
 }
 
 void AppendToFile(const QString& path, const QByteArray& content) {

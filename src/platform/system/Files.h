@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+
+class QFileDevice;
 
 namespace tessor {
 
@@ -31,6 +34,12 @@ QString TempFolder();
 QByteArray ReadFile(const QString& path);
 // Replaces the file at one stroke: it holds the old content or the new, never a part.
 void WriteFile(const QString& path, const QByteArray& content);
+// The same, for content that `write` writes to the file as it goes.
+void WriteFile(const QString& path, const std::function<void(QFileDevice& file)>& write);
+// Writes the bytes whole to the open file.
+void WriteBytes(QFileDevice& file, const QByteArray& bytes);
+// Raises the EInOutError of a file that could not be written. The place names a file that has no name yet.
+[[noreturn]] void FailToWrite(const QFileDevice& file, const QString& place = {});
 void AppendToFile(const QString& path, const QByteArray& content);
 
 }  // namespace tessor

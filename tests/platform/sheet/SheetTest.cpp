@@ -17,10 +17,10 @@ using testing::ElementsAre;
 class SheetFile : public testing::Test {
 protected:
     kit::Workbook ReadBack() {
-        const QByteArray file = sheet_.ToXls();
-        fileSize_ = file.size();
-        WriteFile(folder_.filePath("book.xls"), file);
-        return kit::Workbook(folder_.filePath("book.xls"));
+        const QString path = folder_.filePath("book.xls");
+        WriteFile(path, [&](QFileDevice& file) { sheet_.WriteTo(file); });
+        fileSize_ = QFileInfo(path).size();
+        return kit::Workbook(path);
     }
 
     QTemporaryDir folder_;
@@ -63,6 +63,23 @@ TEST_F(SheetFile, TextsRunOnThroughFurtherRecords) {
         EXPECT_TRUE(book.Cells.at(row)[0] == Variant(texts[row])) << row;
 }
 
+// A text that comes back after many others is found again, also once the texts have gone to a temporary file.
+TEST_F(SheetFile, EachTextIsHeldOnce) {
+    constexpr int kDistinct = 10'000;
+    const auto text = [](int row) {
+        return "文本" + QString::number(row % kDistinct).rightJustified(20, u'0');
+    };
+    for (int row = 0; row < 3 * kDistinct; ++row)
+        sheet_.SetText(row, 0, text(row));
+
+    const kit::Workbook book = ReadBack();
+
+    EXPECT_EQ(book.TextCount, kDistinct);
+    ASSERT_EQ(book.Cells.size(), 3 * kDistinct);
+    for (int row = 0; row < 3 * kDistinct; ++row)
+        ASSERT_EQ(book.Cells[row][0], Variant(text(row))) << row;
+}
+
 // Beyond 7 MB the file's header cannot name all sectors of the allocation table; beyond 15 MB, nor can one
 // further sector.
 TEST_F(SheetFile, AFullSheetOfManyMegabytesIsReadBack) {
@@ -90,6 +107,9 @@ TEST_F(SheetFile, RefusesWhatTheFormatCannotHold) {
     EXPECT_THAT(refusal([&] { sheet_.SetNumber(0, 0, std::numeric_limits<double>::infinity()); }),
                 HasSubstr("finite"));
     EXPECT_THAT(refusal([&] { sheet_.SetName("a/b"); }), HasSubstr("name of a sheet"));
+    sheet_.SetText(2, 0, "x");
+    EXPECT_THAT(refusal([&] { sheet_.SetNumber(1, 0, 1); }),
+                HasSubstr("Row 2 of the sheet is already written"));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ Variant MakeWorkbook(const SharedDocument& document) {
     const auto book = std::make_shared<Dispatch>();
     book->Publish("ActiveSheet", [document] { return MakeWorksheet(document); });
     book->Publish("SaveAs", [document](const QString& path) {
-        WriteFile(path, document->Cells.ToXls());
+        WriteFile(path, [&](QFileDevice& file) { document->Cells.WriteTo(file); });
         document->SavedAs = path;
     });
     return book;

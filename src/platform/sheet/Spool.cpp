@@ -1,0 +1,66 @@
+#include "platform/sheet/Spool.h"
+
+#include <QDir>
+
+#include "platform/system/Files.h"
+
+namespace tessor {
+namespace {
+
+// Large enough that the file is written in few calls, small enough not to count beside the records.
+constexpr qsizetype kHeldBytes = 256 * 1024;
+
+void Check(QFileDevice& file, bool succeeded) {
+    if (!succeeded)
+        FailToWrite(file);
+}
+
+}  // namespace
+
+void Spool::Append(const QByteArray& bytes) {
+    pending_ += bytes;
+    if (pending_.size() >= kHeldBytes)
+        Spill();
+}
+
+void Spool::Spill() {
+    if (!file_.isOpen() && !file_.open())
+        FailToWrite(file_, QDir::tempPath());
+    Check(file_, file_.seek(spilled_));
+    WriteBytes(file_, pending_);
+    spilled_ += pending_.size();
+    pending_.clear();
+}
+
+QByteArray Spool::Read(qint64 offset, qint64 size) {
+    if (offset >= spilled_)
+        return pending_.mid(offset - spilled_, size);
+    Check(file_, file_.seek(offset));
+    QByteArray bytes = file_.read(size);
+    Check(file_, bytes.size() == size);
+    return bytes;
+}
+
+void Spool::CopyTo(QFileDevice& file) {
+    Reader reader(*this);
+    for (qint64 left = Size(); left > 0; left -= kHeldBytes)
+        WriteBytes(file, reader.Take(std::min<qint64>(left, kHeldBytes)));
+}
+
+Spool::Reader::Reader(Spool& spool) : spool_(spool) {
+    if (spool_.file_.isOpen())
+        Check(spool_.file_, spool_.file_.seek(0));
+}
+
+QByteArray Spool::Reader::Take(qint64 size) {
+    QByteArray bytes;
+    if (const qint64 inFile = std::min(size, spool_.spilled_ - offset_); inFile > 0) {
+        bytes = spool_.file_.read(inFile);
+        Check(spool_.file_, bytes.size() == inFile);
+    }
+    bytes += spool_.pending_.mid(std::max<qint64>(offset_ - spool_.spilled_, 0), size - bytes.size());
+    offset_ += bytes.size();
+    return bytes;
+}
+
+}  // namespace tessor
