@@ -6,6 +6,7 @@
 #include "platform/core/Text.h"
 #include "platform/system/CodePage.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Desktop.h"
 
 namespace tessor {
 namespace {
@@ -69,7 +70,10 @@ void TfrmFArray::Fill(const Variant& column0, const Variant& column1) {
         return std::min(std::max(kLeastDialogSize, wanted), screen - kScreenMargin);
     };
     const int formerWidth = Width();
-    SetSize(fit(StringGrid1->ColWidth(0) + StringGrid1->ColWidth(1) + 45, Screen().Width()),
+    // Wide enough, too, for the desktop to write the whole caption, the owner's, in the title bar.
+    const int wanted =
+        std::max(StringGrid1->ColWidth(0) + StringGrid1->ColWidth(1) + 45, TitleBarWidth(Caption()));
+    SetSize(fit(wanted, Screen().Width()),
             fit(qRound((StringGrid1->RowHeight(0) + 4.4) * StringGrid1->RowCount()) + 25 + Panel2->Height(),
                 Screen().Height()));
     for (TBitBtn* button : {buttons_.Ok, buttons_.Cancel})

@@ -5,6 +5,7 @@
 #include "platform/system/Host.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Dialogs.h"
 #include "suite/components/PickList.h"
 #include "suite/shell/LookupCombo.h"
 
@@ -188,6 +189,22 @@ TEST_F(RootForm, ThePickListFitsItsRowsAndAnswersTheChosenCell) {
     const std::size_t owned = form->Components().size();
     EXPECT_THROW(form->ShowArrayDialog(many, "too few"), Exception);
     EXPECT_EQ(form->Components().size(), owned);
+
+    // Short rows under a long caption: the list takes its title from the form, and is as wide as a box that
+    // has that title needs to be.
+    form->SetCaption("Journal Entry Settings - Sales Return Cost [示范电器]");
+    int boxWidth = 0;
+    dialogs.Run([&](TForm& box) {
+        boxWidth = box.Width();
+        CloseWindow(box);
+    });
+    MessageDlg("x", mtCustom, {mbOK}, form->Caption());
+    dialogs.Run([&](TForm& list) {
+        EXPECT_EQ(list.Caption(), form->Caption());
+        EXPECT_GE(list.Width(), boxWidth);
+        Press(list, Qt::Key_Escape);
+    });
+    form->ShowArrayDialog("1", "a");
 }
 
 TEST_F(RootForm, ShowsItsLibrarysPropertiesForExactlyCtrlAltV) {

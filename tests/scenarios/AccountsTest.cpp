@@ -271,7 +271,7 @@ TEST_F(FieldLookups, SummarySourcesAreTypedOrPickedOnceEach) {
     EXPECT_EQ(suite.Setting("2401", "MB018,MB022"), kEarlierBuild ? "13524|234561" : "13524|723456");
 }
 
-TEST_F(FieldLookups, PastedCodesAndSummarySourcesKeepTheRulesOfTypedOnes) {
+TEST_F(FieldLookups, PastedCodesSummarySourcesAndRemarksKeepTheRulesOfTypedOnes) {
     suite.Start();
     Key(Qt::Key_F5);
     for (const Arrival way : kArrivals) {
@@ -282,13 +282,21 @@ TEST_F(FieldLookups, PastedCodesAndSummarySourcesKeepTheRulesOfTypedOnes) {
         Fill(Reach("edMB002"), "");
         for (const char* edit : {"edMB018", "edMB022"}) {
             Fill(Reach(edit), "2");
-            for (const char* refused : {"8a8", "1111", "13 4", "134567"}) {
+            for (const char* refused : {"8a8", "1111", "13 4", "1345678"}) {
                 Paste(suite.Form(), refused, way);
                 EXPECT_EQ(Text(edit), "2") << refused;
             }
+            // The earlier build has no seventh source: its filter refuses the 7 that the room leaves out.
+            Paste(suite.Form(), "134567", way);
+            EXPECT_EQ(Text(edit), kEarlierBuild ? "2" : "213456");
+            Fill(Reach(edit), "2");
             Paste(suite.Form(), " 135\n", way);
             EXPECT_EQ(Text(edit), "2135");
         }
+        // 255 bytes: the last character, of two bytes, does not enter by half.
+        Fill(Reach("edMB019"), "x");
+        Paste(suite.Form(), QString(300, u'备'), way);
+        EXPECT_EQ(Text("edMB019"), "x" + QString(127, u'备'));
     }
 }
 

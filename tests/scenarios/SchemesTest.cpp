@@ -267,6 +267,9 @@ TEST_F(Schemes, ANameCountsACharacterOutsideTheBasicPlaneOnce) {
         TypeRows({{"单别", "等于", "2402"}});
         dialogs.Run([&](TForm& question) {
             Fill(*question.Find<TWinControl>("edConName"), "");
+            kit::Paste(question, longest + "𠮷");
+            EXPECT_EQ(question.Find<TCustomEdit>("edConName")->Text(), longest) << "as much as fits";
+            Fill(*question.Find<TWinControl>("edConName"), "");
             kit::Paste(question, longest, Arrival::InputMethod);
             EXPECT_EQ(question.Find<TCustomEdit>("edConName")->Text(), longest);
             Press(question, Qt::Key_Return);

@@ -258,8 +258,27 @@ TControl* TScreen::ControlAt(QPoint screenPosition) const {
     return nullptr;
 }
 
+namespace {
+
+int beepsHeld = 0;
+bool beepWanted = false;
+
+}  // namespace
+
 void Beep() {
-    QApplication::beep();
+    if (beepsHeld > 0)
+        beepWanted = true;
+    else
+        QApplication::beep();
+}
+
+OneBeep::OneBeep() {
+    ++beepsHeld;
+}
+
+OneBeep::~OneBeep() {
+    if (--beepsHeld == 0 && std::exchange(beepWanted, false))
+        QApplication::beep();
 }
 
 }  // namespace tessor

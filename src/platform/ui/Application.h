@@ -101,6 +101,15 @@ TScreen& Screen();
 
 void Beep();
 
+// The beeps asked for while one of these lives sound once, as the last of them ends: one refusal beeps once,
+// however many of its steps tell of it.
+class [[nodiscard]] OneBeep {
+public:
+    OneBeep();
+    ~OneBeep();
+    Q_DISABLE_COPY_MOVE(OneBeep)
+};
+
 // Shows a cursor over all windows until the scope ends.
 class [[nodiscard]] WaitCursor {
 public:

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Desktop.h"
 
 namespace tessor {
 namespace {
@@ -58,14 +59,6 @@ int TextFlags(const TFont& font, const QString& text) {
     constexpr int kByWord = Qt::TextWordWrap | Qt::TextExpandTabs;
     const QRect needed = QFontMetrics(font.ToQFont()).boundingRect({0, 0, kWidestText, 0}, kByWord, text);
     return needed.width() <= kWidestText ? kByWord : Qt::TextWrapAnywhere | Qt::TextExpandTabs;
-}
-
-// The desktop writes the title in a bold font, between the window's icon and its buttons.
-int TitleWidth(const QString& caption) {
-    constexpr int kIconAndButtons = 96;
-    QFont font = QApplication::font();
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(caption) + kIconAndButtons;
 }
 
 // The first of the wanted buttons that the box has.
@@ -123,7 +116,7 @@ void TMessageForm::DoShow() {
     const int rowWidth = static_cast<int>(all.size()) * (buttonWidth + kButtonGap) - kButtonGap;
     constexpr int kNarrowest = 240;
     const int rowTop = bodyHeight + 2 * kMargin;
-    const int title = std::min(TitleWidth(Caption()), Screen().Width() - 2 * kMargin);
+    const int title = std::min(TitleBarWidth(Caption()), Screen().Width() - 2 * kMargin);
     SetClientSize(std::max({kNarrowest, textLeft + text.width() + kMargin, rowWidth + 2 * kMargin, title}),
                   rowTop + kButtonSize.height() + kMargin - 4);
     int left = (ClientWidth() - rowWidth) / 2;

@@ -365,10 +365,18 @@ void TEdit::EnterText(const QString& text) {
     const int length = SelLength();
     Entry typed{before, start};
     int replaced = length;
+    // From the first character that finds no room on, the rest only pass the key filters: a text that its
+    // length alone stops keeps what fits, as typing keeps it, and one that a filter refuses enters not at
+    // all.
+    bool cut = false;
     const auto type = [&](const QString& character) {
+        if (cut)
+            return true;
         const std::optional<Entry> next = TypeOver(typed, replaced, character);
-        if (!next)
-            return false;
+        if (!next) {
+            cut = LacksRoom(typed, replaced, character);
+            return cut;
+        }
         typed = *next;
         replaced = 0;
         shown_ = typed.Text;
@@ -377,6 +385,7 @@ void TEdit::EnterText(const QString& text) {
     };
 
     const QPointer self(this);
+    const OneBeep beep;
     bool whole = false;
     {
         const ScopeExit restore([&] {
@@ -390,12 +399,18 @@ void TEdit::EnterText(const QString& text) {
         });
         whole = form->FilterEntry(entered, type);
     }
+    if (!whole || cut)
+        Beep();
     if (self && whole)
         TakeChange(typed, start);
 }
 
 bool TEdit::Fits(const QString& text) const {
     return MaxLength <= 0 || CharacterCount(text) <= MaxLength;
+}
+
+bool TEdit::LacksRoom(const Entry& entry, int replaced, const QString& character) const {
+    return !Fits(QString(entry.Text).replace(entry.Caret, replaced, character));
 }
 
 TEdit::Entry TEdit::Constrain(const QString& before, Entry entry) const {
@@ -556,6 +571,11 @@ std::optional<TEdit::Entry> TMaskEdit::TypeOver(const Entry& entry, int replaced
             return std::nullopt;
     }
     return typed;
+}
+
+// A mask refuses a character for its place, whatever the room.
+bool TMaskEdit::LacksRoom(const Entry& entry, int replaced, const QString& character) const {
+    return !IsMasked() && TEdit::LacksRoom(entry, replaced, character);
 }
 
 void TMaskEdit::ValidateEdit() {

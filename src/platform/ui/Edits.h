@@ -87,7 +87,8 @@ public:
     Content Holds = Content::Text;
 
     // Text that arrives whole, pasted, dropped or committed by an input method, at the caret: it enters as
-    // if typed, one character after another, or not at all.
+    // if typed, one character after another, as far as the edit has room for it. When a key filter refuses
+    // any of its characters, none enters. Either loss beeps.
     void EnterText(const QString& text);
 
 protected:
@@ -108,6 +109,8 @@ protected:
     // Types one character at the caret over the `replaced` characters that follow it, as a key would; nothing
     // when the edit refuses it.
     virtual std::optional<Entry> TypeOver(const Entry& entry, int replaced, const QString& character) const;
+    // Whether TypeOver refused the character for want of room alone.
+    virtual bool LacksRoom(const Entry& entry, int replaced, const QString& character) const;
 
     // Without `typing` the edit has no caret, and all of it acts as the button.
     void SetButton(Button button, bool typing = true);
@@ -171,6 +174,7 @@ protected:
     void UseMask(const QString& mask);
     Entry Constrain(const QString& before, Entry entry) const override;
     std::optional<Entry> TypeOver(const Entry& entry, int replaced, const QString& character) const override;
+    bool LacksRoom(const Entry& entry, int replaced, const QString& character) const override;
     void DoExit() override;
 
 private:

@@ -10,6 +10,7 @@
 
 #include "platform/core/Scope.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/Menus.h"
 
 namespace tessor {
@@ -130,11 +131,13 @@ void TForm::MoveToPosition() {
 }
 
 // The form's bounds are those of its client area; the desktop's frame lies around them. Until the desktop has
-// framed a window, the frame of another one stands in, and without one the form is placed again once its
-// own is known.
+// framed a window, the frame of another one stands in, or else the one that the desktop announces for it; the
+// form is placed again once its own is known, which moves it only where the desktop did not keep to either.
 void TForm::PlaceFrame() {
-    const QMargins frame = FrameMargins();
+    QMargins frame = FrameMargins();
     awaitingFrame_ = frame.isNull() && BorderStyle != bsNone;
+    if (awaitingFrame_)
+        frame = AnnouncedFrame(*Widget()).value_or(QMargins());
     const QRect screen = Screen().WorkArea();
     const auto* owner = qobject_cast<TForm*>(Owner());
     const bool overOwner = Position == poOwnerFormCenter && owner && owner->shown_;

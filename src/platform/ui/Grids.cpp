@@ -1,5 +1,6 @@
 #include "platform/ui/Grids.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -45,11 +46,14 @@ void TCustomGrid::DrawCellFrame(TCanvas& canvas, const QRect& rect, TColor lineC
     }
 }
 
+// A text wider than its cell ends in an ellipsis, which shows that it is cut.
 void TCustomGrid::DrawCellText(TCanvas& canvas, const QRect& rect, const QString& text,
                                TAlignment alignment) const {
-    if (!text.isEmpty())
-        canvas.DrawText(rect.adjusted(kTextMargin, 0, -kTextMargin, 0), text,
-                        ToQt(alignment) | Qt::AlignVCenter | Qt::TextSingleLine);
+    if (text.isEmpty())
+        return;
+    const QRect room = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    canvas.DrawText(room, QFontMetrics(canvas.Font.ToQFont()).elidedText(text, Qt::ElideRight, room.width()),
+                    ToQt(alignment) | Qt::AlignVCenter | Qt::TextSingleLine);
 }
 
 void TCustomGrid::DrawCheckBox(TCanvas& canvas, const QRect& rect, bool checked) {

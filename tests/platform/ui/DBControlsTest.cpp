@@ -134,21 +134,20 @@ TEST_F(DBControls, AReadOnlyLinkIgnoresEveryKindOfInput) {
 TEST_F(DBControls, AnEditTakesAsManyBytesAsItsFieldHolds) {
     Fill(*edit, "a");
     Commit(*form, "单别名");
-    EXPECT_EQ(edit->Text(), "a") << "what does not fit does not enter at all";
-    Commit(*form, "单别");
-    EXPECT_EQ(edit->Text(), "a单别");
+    EXPECT_EQ(edit->Text(), "a单别") << "what fits enters, and no character is cut in two";
     Type(*form, "bc");
     Press(*form, Qt::Key_Home);
     Type(*form, "a");
     EXPECT_EQ(edit->Text(), "a单别b");
 }
 
-TEST_F(DBControls, TextThatArrivesWholeIsTypedThroughTheFiltersAndEntersWholeOrNotAtAll) {
+TEST_F(DBControls, TextThatArrivesWholeIsTypedThroughTheFiltersAndKeepsWhatFits) {
     code->Code = true;
     auto* number = front->Add<TDBEdit>("number", {200, 10, 100, 21});
     number->Bind(source, "AMOUNT");
-    // Each of the digits 1 to 7 at most once.
+    // Each of the digits 1 to 7 at most once, and four of them at most.
     auto* digits = front->Add<TEdit>("digits", {200, 40, 100, 21});
+    digits->MaxLength = 4;
     digits->OnKeyPress = [digits](QObject*, QChar& key) {
         const QString kept = digits->Text().remove(digits->SelStart(), digits->SelLength());
         if (key != kBackspaceChar && (key < u'1' || key > u'7' || kept.contains(key)))
@@ -167,8 +166,11 @@ TEST_F(DBControls, TextThatArrivesWholeIsTypedThroughTheFiltersAndEntersWholeOrN
         {digits, "2", "8a8", "2"},
         {digits, "2", "1111", "2"},
         {digits, "2", "13\r\n", "213"},
+        {digits, "2", "13567", "2135"},
+        {digits, "2", "13568", "2"},
         {edit, "a", " 2451 ", "a2451"},
-        {edit, "a", "245123", "a"},
+        {edit, "a", "245123", "a24512"},
+        {edit, "a", "单别名", "a单别"},
         {number, "", "1,5", ""},
         {number, "", " 1,234.5\n", "1234.5"},
         {line, "", " a\tb\r\nc\n", " a b c"},
@@ -186,7 +188,7 @@ TEST_F(DBControls, TextThatArrivesWholeIsTypedThroughTheFiltersAndEntersWholeOrN
     Paste(*form, "2,000");
     data->Post();
     EXPECT_EQ(amount->AsFloat(), 2000);
-    EXPECT_EQ(code->AsString(), "a");
+    EXPECT_EQ(code->AsString(), "a单别");
 }
 
 // A drop on an edit that has not the focus would pass the key filters of the one that has it.

@@ -1,3 +1,5 @@
+#include <QWindow>
+
 #include "FormFixture.h"
 #include "platform/core/Properties.h"
 #include "platform/ui/Bars.h"
@@ -346,6 +348,31 @@ TEST_F(Forms, AWindowIsCentredWithItsFrameAndKeptOnTheScreen) {
     ASSERT_TRUE(framed(*dialog));
     const QPoint offCentre = dialog->Widget()->frameGeometry().center() - screen.center();
     EXPECT_LE(offCentre.manhattanLength(), 2) << dialog->Widget()->frameGeometry();
+}
+
+// Before the desktop has framed any window of the program, the first is placed once, with the frame that the
+// desktop draws around it: it does not move when it is framed, and all of it is on the screen.
+TEST_F(Forms, TheFirstWindowIsPlacedOnceWithinTheWorkArea) {
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "only a window manager announces its frames";
+    const QRect screen = Screen().WorkArea();
+    for (const TBorderStyle border : {bsSingle, bsSizeable}) {
+        const Scoped<TForm> first(nullptr);
+        first->Position = poScreenCenter;
+        first->BorderStyle = border;
+        first->SetSize(screen.width() / 2,
+                       border == bsSizeable ? screen.height() + 200 : screen.height() / 2);
+        first->Show();
+        const QRect placed = first->Bounds();
+        // The desktop tells of the frame before it draws it.
+        QWindow* window = first->Widget()->windowHandle();
+        if (!WaitUntil([&] { return window->isExposed() && window->frameMargins() != QMargins(); }, 2000))
+            GTEST_SKIP() << "this desktop draws no frames";
+        Settle();
+        EXPECT_EQ(first->Bounds().topLeft(), placed.topLeft());
+        EXPECT_TRUE(screen.contains(first->Widget()->frameGeometry())) << first->Widget()->frameGeometry();
+        EXPECT_LE((first->Widget()->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+    }
 }
 
 TEST_F(Forms, AlignedAndAnchoredControlsFollowTheWindow) {

@@ -225,6 +225,26 @@ TEST_F(Look, AMessageBoxIsWideEnoughForItsTitle) {
     }
 }
 
+// Openbox, as tests/kit/desktop starts it, writes a title in its default font, sans of 8 points in bold, in
+// the screen's own pixels, between the window's icon and three buttons: with the margins of the bar and of
+// the title, they take some seven lines of that font (a title 317 pixels long was cut in a bar of 402).
+TEST_F(Look, AMessageBoxIsWideEnoughForItsTitleInTheDesktopsFont) {
+    QFont font("sans");
+    font.setPointSizeF(8 * 96 / QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    font.setBold(true);
+    const QFontMetricsF desktop(font);
+    const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    for (const QString caption : {"分录性质设置-销退成本[示范电器]", "分錄性質設置-銷退成本[示範電器]",
+                                  "Journal Entry Settings - Sales Return Cost [示范电器]"}) {
+        const double needed = (desktop.horizontalAdvance(caption) + 7 * desktop.height()) / ratio;
+        dialogs.Run([&](TForm& box) {
+            EXPECT_GT(box.Width(), needed) << caption.toStdString();
+            CloseWindow(box);
+        });
+        MessageDlg("删除此笔记录?", mtWarning, {mbOK, mbCancel}, caption);
+    }
+}
+
 // Whatever its own colour, the control with the focus is framed in the highlight colour.
 TEST_F(Look, TheControlWithTheFocusIsFramedInTheHighlight) {
     auto* key = form->Add<TEdit>("key", {10, 10, 100, 21});

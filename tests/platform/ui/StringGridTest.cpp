@@ -52,6 +52,29 @@ TEST_F(StringGrid, EachCellIsEditedInItsOwnWay) {
     EXPECT_EQ(grid->Cell(2, 1), "N");
 }
 
+// A cut text ends in an ellipsis: its last dark pixels are dots, no higher than a third of the line, where a
+// block that is cut off would be dark from top to bottom.
+TEST_F(StringGrid, ATextWiderThanItsCellShowsThatItIsCut) {
+    grid->SetCell(1, 2, QString(40, u'█'));
+    const QImage cell = Grab(*grid).copy(grid->CellRect(1, 2).adjusted(1, 1, -1, -1));
+    const auto darkRows = [&](int x) {
+        int top = cell.height(), bottom = -1;
+        for (int y = 0; y < cell.height(); ++y) {
+            if (qGray(cell.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+        return bottom - top + 1;
+    };
+    int end = cell.width() - 1;
+    while (end > 0 && darkRows(end) <= 0)
+        --end;
+    ASSERT_GT(end, cell.width() / 2) << "the text reaches the cell's end";
+    for (int x = end; x > end - 3; --x)
+        EXPECT_LE(darkRows(x), grid->Font()->TextHeight() / 3) << x;
+}
+
 TEST_F(StringGrid, ARefusedCellIsNotLeftByAnyWay) {
     grid->OnValidateEdit = [&](QObject*, int col, int row, bool& valid) {
         valid = grid->Cell(col, row) != "bad";
