@@ -1,6 +1,5 @@
 #include "platform/remote/SocketConnection.h"
 
-#include "platform/core/Wording.h"
 #include "platform/remote/RemoteObject.h"
 #include "platform/remote/Wire.h"
 #include "platform/system/Library.h"
@@ -9,20 +8,17 @@ namespace tessor {
 
 namespace {
 
-// Loaded at the first connection, and kept.
+// Loaded at the first connection, and kept. Failing to load it is failing to connect.
 std::shared_ptr<RemoteObject> OpenRemoteObject(const QString& address, int port,
                                                std::chrono::milliseconds timeout) {
-    static const auto open = [] {
+    static OpenRemoteObjectFunction& open = []() -> OpenRemoteObjectFunction& {
         try {
             static const Library sockets(kSocketsLibrary);
-            return sockets.Entry<OpenRemoteObjectFunction>(kOpenRemoteObject);
+            return sockets.RequiredEntry<OpenRemoteObjectFunction>(kOpenRemoteObject);
         } catch (const EWin32Error& error) {
             throw ESocketError(error.Message());
         }
     }();
-    if (!open)
-        throw ESocketError(
-            Say("无法加载程序库：%1", "The library cannot be loaded: %1").arg(kSocketsLibrary));
     return std::shared_ptr<RemoteObject>(open(address, port, timeout));
 }
 

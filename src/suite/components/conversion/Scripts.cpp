@@ -1,7 +1,5 @@
 #include "suite/components/conversion/Scripts.h"
 
-#include "platform/core/Errors.h"
-#include "platform/core/Wording.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Library.h"
 
@@ -15,10 +13,7 @@ using Conversion = void(const QByteArray& source, QByteArray& result);
 // Loaded at the first conversion, and kept: a process that converts nothing loads none of it.
 Conversion& EntryOfConversions(const char* name) {
     static const Library conversions(kConversionLibrary);
-    Conversion* entry = conversions.Entry<Conversion>(name);
-    if (!entry)
-        throw Exception(Say("程序库%1没有%2。", "The library %1 has no %2.").arg(kConversionLibrary, name));
-    return *entry;
+    return conversions.RequiredEntry<Conversion>(name);
 }
 
 QByteArray Run(Conversion& convert, const QByteArray& source) {
