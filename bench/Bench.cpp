@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 #include <ctime>
@@ -61,7 +63,7 @@ double Least(const std::function<double()>& measure) {
 
 void Report(const char* work, double measured, double base, const char* unit, double limit) {
     const double ratio = measured / base;
-    std::printf("%-58s %8.1f / %7.1f %-2s = %5.2f   %s %.1f\n", work, measured, base, unit, ratio,
+    std::printf("%-58s %8.1f / %7.1f %-2s = %5.2f   %s %g\n", work, measured, base, unit, ratio,
                 ratio <= limit ? "within" : "ABOVE ", limit);
     std::fflush(stdout);
 }
@@ -86,6 +88,16 @@ LaunchCost CostSoFar(const QProcess& process) {
 }
 
 // Until the process has had next to nothing to do for a while.
+LaunchCost UntilIdle(const QProcess& process) {
+    for (LaunchCost before = CostSoFar(process);;) {
+        QThread::msleep(300);
+        const LaunchCost now = CostSoFar(process);
+        if (now.Milliseconds - before.Milliseconds < 1)
+            return now;
+        before = now;
+    }
+}
+
 LaunchCost LaunchOnce(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(ProgramPath(program), arguments);
@@ -94,13 +106,7 @@ LaunchCost LaunchOnce(const QString& program, const QStringList& arguments) {
         process.kill();
         process.waitForFinished();
     });
-    for (LaunchCost before = CostSoFar(process);;) {
-        QThread::msleep(300);
-        const LaunchCost now = CostSoFar(process);
-        if (now.Milliseconds - before.Milliseconds < 1)
-            return now;
-        before = now;
-    }
+    return UntilIdle(process);
 }
 
 LaunchCost Launch(const QString& program, const QStringList& arguments) {
@@ -121,6 +127,43 @@ void MeasureLaunch() {
     Report("launch to an idle window / floor", ours.Milliseconds, floor.Milliseconds, "ms", 2);
     Report("peak memory then / floor", ours.PeakMegabytes, floor.PeakMegabytes, "MB", 1.5);
     Report("launch with 100,000 records / with 50", large.Milliseconds, ours.Milliseconds, "ms", 1.3);
+}
+
+// Instructions: valgrind counts the same number at every run, where times vary from one to the next.
+
+constexpr char kCounter[] = "valgrind";
+
+// Millions of instructions until an idle window, in all threads. Ended by a signal, the counter still writes
+// its totals.
+double LaunchInstructions(const QString& program, const QStringList& arguments) {
+    const QTemporaryDir folder;
+    const QString counts = folder.filePath("counts");
+    QProcess process;
+    process.start(
+        kCounter,
+        QStringList{"--tool=callgrind", "--callgrind-out-file=" + counts, ProgramPath(program)} + arguments);
+    if (!process.waitForStarted())
+        throw Exception(QString("%1 cannot be started: %2").arg(kCounter, process.errorString()));
+    UntilIdle(process);
+    process.terminate();
+    process.waitForFinished();
+    for (const QByteArray& line : ReadFile(counts).split('\n')) {
+        if (line.startsWith("totals:"))
+            return line.mid(line.indexOf(':') + 1).trimmed().toDouble() / 1e6;
+    }
+    throw Exception(program + " was not counted");
+}
+
+void MeasureInstructions() {
+    if (QStandardPaths::findExecutable(kCounter).isEmpty()) {
+        std::printf("instructions of a launch: not counted, for want of %s (apt-get install %s)\n", kCounter,
+                    kCounter);
+        return;
+    }
+    const Company small(kSample);
+    Report("instructions of a launch to an idle window / floor",
+           LaunchInstructions("tessor-shell", {"--home", small.Path()}),
+           LaunchInstructions("tessor-bench-floor", {small.DatabasePath()}), "M", 1.15);
 }
 
 // Fetching and exporting
@@ -281,6 +324,7 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     try {
         MeasureLaunch();
+        MeasureInstructions();
         MeasureExport();
         MeasureExportMemory();
         MeasureRecordSize();

@@ -13,7 +13,11 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 
 add_library(pkvi17-common OBJECT ${PROJECT_SOURCE_DIR}/cmake/Precompiled.cpp)
 target_include_directories(pkvi17-common PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(pkvi17-common PUBLIC Qt6::Widgets Qt6::Svg Qt6::Sql Qt6::Network pugixml::pugixml)
+target_link_libraries(pkvi17-common PUBLIC Qt6::Widgets Qt6::Svg Qt6::Sql pugixml::pugixml)
+# Only what uses sockets links Qt Network, but every target compiles as if it did, so that all can share one
+# precompiled header.
+target_include_directories(pkvi17-common SYSTEM PUBLIC $<TARGET_PROPERTY:Qt6::Network,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(pkvi17-common PUBLIC $<TARGET_PROPERTY:Qt6::Network,INTERFACE_COMPILE_DEFINITIONS>)
 target_precompile_headers(pkvi17-common PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 
 # Gives a target the include path, Qt and the precompiled header.

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 
 #include "controls/QzrEdit.h"
 #include "controls/SelectPnl.h"
@@ -69,10 +70,25 @@ TBitmap MakeDisabledGlyph(const TBitmap& glyph) {
     return TBitmap(image);
 }
 
+// Many buttons show one of a few pictures: each picture's pair is made once, for the colours of its time.
 TBitmap AddDisabledGlyph(const TBitmap& glyph) {
     if (glyph.IsEmpty())
         return glyph;
+    struct Pair {
+        QImage Normal;
+        std::array<QRgb, 3> Colours;
+        TBitmap Both;
+    };
+    static std::vector<Pair> made;
     const QImage& normal = glyph.Image();
+    const std::array<QRgb, 3> colours = {ToQColor(clBtnFace).rgb(), ToQColor(clBtnHighlight).rgb(),
+                                         ToQColor(clBtnShadow).rgb()};
+    const auto same = [&](const Pair& pair) {
+        return pair.Colours == colours && pair.Normal.devicePixelRatio() == normal.devicePixelRatio() &&
+               pair.Normal == normal;
+    };
+    if (const auto found = std::ranges::find_if(made, same); found != made.end())
+        return found->Both;
     QImage both(2 * normal.width(), normal.height(), QImage::Format_ARGB32);
     both.setDevicePixelRatio(normal.devicePixelRatio());
     QPainter painter(&both);
@@ -80,7 +96,7 @@ TBitmap AddDisabledGlyph(const TBitmap& glyph) {
     painter.drawImage(0, 0, normal);
     painter.drawImage(glyph.Width(), 0, MakeDisabledGlyph(glyph).Image());
     painter.end();
-    return TBitmap(both);
+    return made.emplace_back(normal, colours, TBitmap(both)).Both;
 }
 
 void AddDisabledGlyphs(TComponent& component) {

@@ -3,6 +3,7 @@
 #include <QMetaClassInfo>
 #include <QMetaMethod>
 #include <limits>
+#include <unordered_map>
 
 #include "platform/core/Text.h"
 #include "platform/core/Wording.h"
@@ -27,20 +28,27 @@ bool IsMeasure(const QMetaProperty& property) {
            !QByteArrayList{"Tag", "HelpContext", "MaxLength"}.contains(property.name());
 }
 
+// The published properties of a class by their names in lower case, gathered at the first lookup in the
+// class. Classes are never unloaded, so their descriptions stay where they are.
+const QHash<QByteArray, QMetaProperty>& PublishedBy(const QMetaObject* type) {
+    thread_local std::unordered_map<const QMetaObject*, QHash<QByteArray, QMetaProperty>> classes;
+    const auto [known, added] = classes.try_emplace(type);
+    // A class which publishes a property again comes after its base, and hides the base's.
+    for (int i = QObject::staticMetaObject.propertyCount(); added && i < type->propertyCount(); ++i)
+        known->second.insert(QByteArray(type->property(i).name()).toLower(), type->property(i));
+    return known->second;
+}
+
 }  // namespace
 
 std::optional<Property> Property::Find(QObject* object, const QString& name) {
     if (!object)
         return std::nullopt;
-    const QMetaObject* type = object->metaObject();
-    const QByteArray wanted = name.toUtf8();
-    // From the last, so that a class which publishes a property again hides its base's.
-    for (int i = type->propertyCount() - 1; i >= QObject::staticMetaObject.propertyCount(); --i) {
-        const QMetaProperty property = type->property(i);
-        if (qstricmp(property.name(), wanted.constData()) == 0)
-            return Property(object, property);
-    }
-    return std::nullopt;
+    const QHash<QByteArray, QMetaProperty>& published = PublishedBy(object->metaObject());
+    const auto found = published.constFind(name.toUtf8().toLower());
+    if (found == published.cend())
+        return std::nullopt;
+    return Property(object, *found);
 }
 
 // Both go straight to the class's generated code, so that an exception crosses no frame of Qt's.

@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +77,16 @@ bool IsPlainFileName(const QString& name) {
 
 bool FileExists(const QString& path) {
     return QFileInfo(NativePath(path)).isFile();
+}
+
+std::optional<FileStamp> StampOf(const QString& path) {
+    constexpr qint64 kNsPerSecond = 1'000'000'000;
+    struct stat status {};
+    if (stat(QFile::encodeName(NativePath(path)).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileStamp{status.st_dev, status.st_ino, status.st_size,
+                     status.st_mtim.tv_sec * kNsPerSecond + status.st_mtim.tv_nsec,
+                     status.st_ctim.tv_sec * kNsPerSecond + status.st_ctim.tv_nsec};
 }
 
 bool DirectoryExists(const QString& path) {

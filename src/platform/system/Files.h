@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QFileDevice;
 
@@ -24,6 +25,19 @@ QString WithTrailingBackslash(const QString& path);
 bool IsPlainFileName(const QString& name);
 
 bool FileExists(const QString& path);
+// What tells one state of a file from another: which file the name leads to, its size and its times.
+struct FileStamp {
+    quint64 Device;
+    quint64 Node;
+    qint64 Size;
+    qint64 ModifiedNs;  // since the epoch
+    qint64 ChangedNs;
+
+    bool operator==(const FileStamp&) const = default;
+};
+// Nothing for a path that names no plain file.
+std::optional<FileStamp> StampOf(const QString& path);
+
 bool DirectoryExists(const QString& path);
 // Both answer whether the folder exists afterwards; the second also makes missing parents.
 bool CreateDir(const QString& path);

@@ -1,5 +1,8 @@
 #include "platform/system/IniFile.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
 #include <cerrno>
 
 #include "platform/core/Errors.h"
@@ -27,12 +30,70 @@ QString KeyOfLine(const QString& line) {
     return line.startsWith(';') ? QString() : Trim(NamePart(line));
 }
 
+// Settings files are read again and again by code that keeps none of them open, and another process may
+// change them at any time. What was read of a file holds while the file is the same one, of the same size and
+// times. Two writes within one tick of the file system's clock leave the same times, so a reading is kept
+// only when the file had not been written for a while before it was read.
+constexpr qint64 kSettledMs = 2000;
+constexpr qint64 kNsPerMs = 1'000'000;
+
+struct Reading {
+    FileStamp Stamp;
+    QList<QByteArray> Lines;
+    QByteArray ByteOrderMark;
+    QByteArray LineEnd;
+    std::optional<int> CodePage;
+};
+
+QMutex readingsLock;
+
+QHash<QString, Reading>& Readings() {
+    static QHash<QString, Reading> readings;
+    return readings;
+}
+
 }  // namespace
 
 TIniFile::TIniFile(QString path) : path_(std::move(path)) {
+    const QString native = NativePath(path_);
+    const std::optional<FileStamp> stamp = StampOf(native);
+    if (!stamp || Recall(native, *stamp))
+        return;
     QByteArray content;
-    if (FileExists(path_))
-        unreadable_ = !Attempt([&] { content = ReadFile(path_); });
+    unreadable_ = !Attempt([&] { content = ReadFile(native); });
+    Parse(content);
+    if (!unreadable_)
+        Remember(native, *stamp);
+}
+
+bool TIniFile::Recall(const QString& native, const FileStamp& stamp) {
+    std::optional<Reading> reading;
+    {
+        const QMutexLocker locked(&readingsLock);
+        if (const auto found = Readings().constFind(native);
+            found != Readings().cend() && found->Stamp == stamp)
+            reading = *found;
+    }
+    // The system code page, which decodes a file that is not UTF-8, may have changed since; finding it may
+    // read a settings file itself.
+    if (!reading || (reading->CodePage && *reading->CodePage != SystemCodePage()))
+        return false;
+    lines_ = reading->Lines;
+    byteOrderMark_ = reading->ByteOrderMark;
+    lineEnd_ = reading->LineEnd;
+    codePage_ = reading->CodePage;
+    return true;
+}
+
+void TIniFile::Remember(const QString& native, const FileStamp& stamp) const {
+    const QMutexLocker locked(&readingsLock);
+    if (QDateTime::currentMSecsSinceEpoch() - stamp.ModifiedNs / kNsPerMs >= kSettledMs)
+        Readings().insert(native, {stamp, lines_, byteOrderMark_, lineEnd_, codePage_});
+    else
+        Readings().remove(native);
+}
+
+void TIniFile::Parse(QByteArray content) {
     if (content.startsWith(kUtf8ByteOrderMark)) {
         byteOrderMark_ = kUtf8ByteOrderMark;
         content.remove(0, byteOrderMark_.size());

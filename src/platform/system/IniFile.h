@@ -5,10 +5,13 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/system/Files.h"
+
 namespace tessor {
 
 // The file is read once, as UTF-8 when it is valid UTF-8 and otherwise in the system code page; a missing or
-// unreadable one reads as empty. Changes stay in memory until Save.
+// unreadable one reads as empty. Changes stay in memory until Save. A file that has not changed since another
+// object read it is not read again.
 class TIniFile {
 public:
     explicit TIniFile(QString path);
@@ -35,6 +38,10 @@ private:
         qsizetype End;
     };
 
+    void Parse(QByteArray content);
+    // Takes what was read of the file in that state, if anything.
+    bool Recall(const QString& native, const FileStamp& stamp);
+    void Remember(const QString& native, const FileStamp& stamp) const;
     std::optional<Range> FindSection(const QString& section) const;
     std::optional<qsizetype> FindKey(const QString& section, const QString& key) const;
     QString Decode(const QByteArray& line) const;

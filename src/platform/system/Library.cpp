@@ -59,6 +59,13 @@ void* Library::Address(const char* name) const {
     return dlsym(handle_, name);
 }
 
+void* Library::RequiredAddress(const char* name) const {
+    if (void* address = Address(name))
+        return address;
+    throw EWin32Error(Say("程序库%1没有入口%2。", "The library %1 has no entry point %2.").arg(path_, name),
+                      ENOENT);
+}
+
 LibraryUnits::LibraryUnits(std::vector<Unit> units) : units_(std::move(units)) {
     KnownUnits()[ModulePathOf(this)] = this;
 }

@@ -23,9 +23,15 @@ public:
     Function* Entry(const char* name) const {
         return reinterpret_cast<Function*>(Address(name));
     }
+    // The same, raising EWin32Error when there is none.
+    template <class Function>
+    Function& RequiredEntry(const char* name) const {
+        return *reinterpret_cast<Function*>(RequiredAddress(name));
+    }
 
 private:
     void* Address(const char* name) const;
+    void* RequiredAddress(const char* name) const;
 
     void* handle_ = nullptr;
     QString path_;

@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QScreen>
@@ -50,6 +51,26 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         constexpr int kCaretWidth = 2;
         return metric == PM_TextCursorWidth ? kCaretWidth : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // Every menu bar asks for the picture of its extension button, which shows only when the menu is wider
+    // than its window. The common style would try every image format's plugin on the pictures, which are PNG.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        const bool mirrored =
+            option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+        QIcon arrows;
+        for (const int width : {8, 16, 32}) {
+            QImageReader picture(QString(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1%2.png")
+                                     .arg(mirrored ? "rtl-" : "")
+                                     .arg(width),
+                                 "png");
+            picture.setAutoDetectImageFormat(false);
+            arrows.addPixmap(QPixmap::fromImage(picture.read()));
+        }
+        return arrows.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : arrows;
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,

@@ -43,6 +43,17 @@ public:
     TStrings* Notes = nullptr;
 };
 
+// Publishes its base's shade again, as a plain number of its own.
+class TDimmer : public TLamp {
+    Q_OBJECT
+    Q_PROPERTY(int SHADE MEMBER Level)
+
+public:
+    using TLamp::TLamp;
+
+    int Level = 0;
+};
+
 namespace {
 
 TEST(Component, FreesWhatItOwnsFromTheLastAfterItsOwnDestroyEvent) {
@@ -107,6 +118,12 @@ TEST(Property, ReadsAndWritesEveryKindByName) {
     EXPECT_THROW(property("Notes").SetObject(&lamp), EPropertyError);
     EXPECT_EQ(ErrorOf([&] { property("Broken").SetValue(true); }), "unbreakable");
     EXPECT_FALSE(Property::Find(&lamp, "objectName"));
+
+    TDimmer dimmer;
+    for (QObject* object : {static_cast<QObject*>(&dimmer), static_cast<QObject*>(&lamp)})
+        Property::Find(object, "shade")->SetValue("17");
+    EXPECT_EQ(std::pair(dimmer.Level, dimmer.Shade), std::pair(17, shDark)) << "the class's own comes first";
+    EXPECT_EQ(lamp.Shade, 17);
 
     QObject* sender = nullptr;
     lamp.Phase = phOff;

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QDateTime>
+#include <QFile>
+#include <QThread>
+
 #include "kit/Machine.h"
 #include "platform/core/Errors.h"
 #include "platform/system/CodePage.h"
@@ -56,6 +60,38 @@ TEST(IniFile, KeepsEncodingAndOtherLinesWhenItWrites) {
     EXPECT_THROW(file.WriteString("One", "Key", "a\n[Two]"), Exception);
     EXPECT_THROW(file.WriteString("One", "a=b", ""), Exception);
     EXPECT_THROW(file.WriteString("One", "Key", "😀"), Exception);
+}
+
+// Readings are kept for files that have been still a while, as these are made to seem.
+TEST(IniFile, ReadsTheFileAsItIsNowWhateverWasReadOfItBefore) {
+    const Machine machine(936);
+    const QString path = machine.Path("a.ini");
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const auto write = [&](const QByteArray& value, bool inPlace) {
+        QThread::msleep(20);  // past a tick of the file system's clock
+        const QByteArray content = "[A]\nK=" + value + "\n";
+        if (!inPlace)
+            WriteFile(path, content);
+        QFile file(path);
+        ASSERT_TRUE(file.open(inPlace ? QIODevice::WriteOnly : QIODevice::ReadOnly));
+        ASSERT_TRUE(!inPlace || (file.write(content) == content.size() && file.flush()));
+        ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    };
+    const auto value = [&] { return TIniFile(path).ReadString("A", "K"); };
+
+    write("1", false);
+    EXPECT_EQ(value(), "1");
+    TIniFile unsaved(path);
+    unsaved.WriteString("A", "K", "3");
+    EXPECT_EQ(value(), "1") << "a change that was not saved";
+    write("2", true);
+    EXPECT_EQ(value(), "2") << "written over in place, at the same size and time";
+    write("4", false);
+    EXPECT_EQ(value(), "4") << "replaced by another file";
+    write(EncodeText("单", 936), false);
+    EXPECT_EQ(value(), "单");
+    SetSystemCodePage(950);
+    EXPECT_EQ(value(), DecodeText(EncodeText("单", 936), 950)) << "in another system code page";
 }
 
 TEST(Registry, GivesKeysAndTheSystemCodePage) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <QThread>
+
 #include "kit/SampleHome.h"
 #include "kit/Suite.h"
 #include "kit/Ui.h"
+#include "platform/core/Scope.h"
 #include "platform/system/Files.h"
 #include "suite/shell/Calculator.h"
 
@@ -58,6 +61,39 @@ TEST_F(CommandLine, MakesANewInstallationAndEndsWellWhenItsWindowCloses) {
                    '@' + home.Path("nothing.xml")}),
               std::pair(0, QString()));
     EXPECT_TRUE(ReadFile(fresh + "/WelkorC.ini").contains("UICodePage=437"));
+}
+
+// What a process has loaded once its window is up and it has nothing left to do.
+QByteArray LoadedOnceIdle(const QProcess& process) {
+    const QString id = QString::number(process.processId());
+    QByteArray before;
+    for (QDeadlineTimer deadline(60'000); !deadline.hasExpired();) {
+        QThread::msleep(300);
+        const QByteArray loaded = ReadFile("/proc/" + id + "/maps");
+        const QList<QByteArray> times = ReadFile("/proc/" + id + "/stat").split(' ');
+        const QByteArray used = times.mid(13, 2).join(' ');  // processor time in user and system mode
+        if (loaded.contains("PKVI17C.so") && used == before)
+            return loaded;
+        before = used;
+    }
+    ADD_FAILURE() << "the window did not come up";
+    return {};
+}
+
+// The server inside the shell uses no socket, and a Simplified interface converts no wording.
+TEST_F(CommandLine, LoadsNoLibraryThatItDoesNotUse) {
+    for (const char* language : {"chs", "cht"}) {
+        QProcess shell;
+        shell.start(ProgramPath("tessor-shell"), {"--home", home.Path(), "--language", language});
+        const ScopeExit end([&] {
+            shell.kill();
+            shell.waitForFinished();
+        });
+        const QByteArray loaded = LoadedOnceIdle(shell);
+        EXPECT_FALSE(loaded.contains("libQt6Network")) << language;
+        EXPECT_EQ(loaded.contains("Vivovevada.so"), language == std::string("cht")) << language;
+        EXPECT_EQ(loaded.contains("libopencc"), language == std::string("cht")) << language;
+    }
 }
 
 // A Wayland desktop also offers an X display, and the window opens there without a warning about Wayland.

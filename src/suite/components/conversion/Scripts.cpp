@@ -1,35 +1,25 @@
 #include "suite/components/conversion/Scripts.h"
 
-#include <opencc/SimpleConverter.hpp>
-
-#include <QByteArrayList>
-#include <QString>
-#include <string>
-
 #include "platform/system/CodePage.h"
+#include "platform/system/Library.h"
 
 namespace tessor::suite {
 namespace {
 
-QString Reword(const QString& text, const opencc::SimpleConverter& converter, int toCodePage) {
-    const std::u32string source = text.toStdU32String();
-    std::u32string result = QString::fromStdString(converter.Convert(text.toStdString())).toStdU32String();
-    if (result.size() == source.size()) {
-        for (std::size_t i = 0; i < result.size(); ++i) {
-            if (result[i] != source[i] && !CanEncode(QString::fromUcs4(&result[i], 1), toCodePage))
-                result[i] = source[i];
-        }
-    }
-    return QString::fromStdU32String(result);
+constexpr char kConversionLibrary[] = "Vivovevada.dll";
+
+using Conversion = void(const QByteArray& source, QByteArray& result);
+
+// Loaded at the first conversion, and kept: a process that converts nothing loads none of it.
+Conversion& EntryOfConversions(const char* name) {
+    static const Library conversions(kConversionLibrary);
+    return conversions.RequiredEntry<Conversion>(name);
 }
 
-QByteArray Convert(const QByteArray& bytes, const opencc::SimpleConverter& converter, int fromCodePage,
-                   int toCodePage) {
-    // The converter stops at a null character.
-    QByteArrayList pieces = bytes.split('\0');
-    for (QByteArray& piece : pieces)
-        piece = EncodeText(Reword(DecodeText(piece, fromCodePage), converter, toCodePage), toCodePage);
-    return pieces.join('\0');
+QByteArray Run(Conversion& convert, const QByteArray& source) {
+    QByteArray result;
+    convert(source, result);
+    return result;
 }
 
 QString ConvertWhole(const QString& text, int from, int to, QByteArray (*convert)(const QByteArray&)) {
@@ -42,13 +32,13 @@ QString ConvertWhole(const QString& text, int from, int to, QByteArray (*convert
 }  // namespace
 
 QByteArray SimplifiedToTraditional(const QByteArray& gb) {
-    static const opencc::SimpleConverter converter("s2tw.json");
-    return Convert(gb, converter, kCodePageGB, kCodePageBIG5);
+    static Conversion& convert = EntryOfConversions("GBtoBIG5");
+    return Run(convert, gb);
 }
 
 QByteArray TraditionalToSimplified(const QByteArray& big5) {
-    static const opencc::SimpleConverter converter("tw2s.json");
-    return Convert(big5, converter, kCodePageBIG5, kCodePageGB);
+    static Conversion& convert = EntryOfConversions("BIG5toGB");
+    return Run(convert, big5);
 }
 
 QString ToTraditional(const QString& simplified) {

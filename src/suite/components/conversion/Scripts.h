@@ -1,4 +1,5 @@
-// Simplified and Traditional Chinese wording, on OpenCC. Its dictionaries are loaded on first use.
+// Simplified and Traditional Chinese wording, by the conversion library that programs load too. It is loaded,
+// with its dictionaries, at the first conversion.
 #pragma once
 
 #include <QByteArray>
