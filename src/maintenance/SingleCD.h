@@ -38,6 +38,8 @@ public:
     virtual void BeforeApplyNewRecord() {}
     bool ApplyUpdates(TClientDataSet& dataSet) override;
     bool CanModifyRecord() override;
+    // Keeps the server's refusal of a record in the alert log.
+    void LogRefusal(const RowError& error) const;
     // Gives the controls the styles of the current record. Never raises. Current build only.
     void RefreshRecordColor();
 
