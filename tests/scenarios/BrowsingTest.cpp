@@ -209,6 +209,39 @@ TEST_F(Browsing, QuickLocateWorksWheneverTheGridHasTheFocus) {
     EXPECT_EQ(Counter(), "17/50");
 }
 
+TEST_F(Browsing, QuickLocateSearchesTheRecordsThatAreNotFetchedYet) {
+    suite.AddSettings(80);
+    const struct {
+        const char* Text;
+        bool Backward, FromBeginning;
+        const char* Counter;  // after the search; "" when nothing is found
+    } cases[] = {
+        {"A04F", false, false, "130/130"},
+        {"A0", true, true, "130/130"},
+        {"AZZZ", false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        suite.Restart();
+        Ctrl(Qt::Key_PageUp);
+        QString counter;
+        dialogs.Run([&](TForm& search) {
+            if (!*c.Counter)
+                dialogs.Answer();
+            Click(*search.Find<TControl>(c.Backward ? "rbBackward" : "rbForward"));
+            Click(*search.Find<TControl>(c.FromBeginning ? "rbBeginning" : "rbCursor"));
+            Fill(*search.Find<TWinControl>("cbbText"), c.Text);
+            Press(search, Qt::Key_Return);
+            counter = Counter();
+            CloseWindow(search);
+        });
+        Ctrl(Qt::Key_F);
+        const QStringList told = dialogs.TakeTexts();
+        EXPECT_EQ(told, *c.Counter ? QStringList() : QStringList{QString("\"%1\"没有找到").arg(c.Text)});
+        EXPECT_EQ(counter, *c.Counter ? c.Counter : "1/130");
+    }
+}
+
 using UserRights = Desk;
 
 TEST_F(UserRights, AViewerChangesNothing) {
