@@ -253,6 +253,9 @@ TEST_F(InterfaceLanguage, ADamagedLanguageTableIsReportedOnceAndMessagesComeUnco
     Key(Qt::Key_F5);
     Enter("9999");
     Enter("9998");
+    // The warning is worded without the table, its button too; the messages after it are not converted.
+    ASSERT_FALSE(dialogs.Boxes().empty());
+    EXPECT_EQ(dialogs.Boxes().front().Buttons, QStringList{"確定"});
     const QString unconverted = suite.Message("E100007", "單別");
     EXPECT_THAT(dialogs.TakeTexts(), ElementsAre("文件" + NativePath(table) +
                                                      "第2行的“BIG5_bad=$ZZZZ”不是有效的字符代碼，"
