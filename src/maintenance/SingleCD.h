@@ -97,7 +97,8 @@ private:
     QString ExportText(const char* key, const char* fallback, const QString& path = {}) const;
     // Makes the user's export folder. Nothing, after a message, when that fails.
     std::optional<QString> NewExportFile(const ExportWording& wording) const;
-    bool AskToOpen(const QString& path) const;
+    // Asks whether to open the file, and opens it on Yes; false from the opening says that it could not.
+    void OfferToOpen(const QString& path, const std::function<bool()>& open) const;
     // The head is row 0, and columns count from 0.
     void WriteRecords(TClientDataSet& dataSet, const HeadWriter& writeHead, const CellWriter& writeCell);
     // Here rows and columns count from 1.
