@@ -357,11 +357,14 @@ TEST_F(OpenModes, StartTheirActionOnlyWithItsRight) {
         int Mode;
         const char* Shown;
         const char* Focus;
+        const char* Told = "";
     } starts[] = {
-        {"ADMIN", 1, "新增", "edMB002"}, {"ADMIN", 3, "更改", "edMB003"}, {"ADMIN", 2, "浏览", ""},
-        {"CLERK", 3, "浏览", ""},        {"VIEWER", 1, "浏览", ""},       {"VIEWER", 7, "浏览", ""},
-        {"VIEWER", 8, "浏览", ""},       {"VIEWER", 13, "浏览", ""},
+        {"ADMIN", 1, "新增", "edMB002"}, {"ADMIN", 3, "更改", "edMB003"},
+        {"ADMIN", 2, "浏览", ""},        {"CLERK", 3, "浏览", ""},
+        {"VIEWER", 1, "浏览", ""},       {"VIEWER", 7, "浏览", ""},
+        {"VIEWER", 8, "浏览", ""},       {"VIEWER", 13, "浏览", "", "您没有新增记录的权限，无法导入。"},
     };
+    dialogs.AcceptAll();
     for (const auto& start : starts) {
         SCOPED_TRACE(std::string(start.User) + ' ' + std::to_string(start.Mode));
         suite.Options.User = start.User;
@@ -369,6 +372,7 @@ TEST_F(OpenModes, StartTheirActionOnlyWithItsRight) {
         suite.Restart();
         EXPECT_EQ(Mode(), start.Shown);
         EXPECT_EQ(Focus(), start.Focus);
+        EXPECT_EQ(dialogs.TakeTexts().join('\n'), start.Told);
     }
 }
 
