@@ -10,6 +10,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Text.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Host.h"
 #include "platform/ui/Application.h"
@@ -40,15 +41,24 @@ bool FindInGrid(TwwDBGrid& grid, const QString& fieldName, const QString& text, 
         return caseSensitive ? value : value.toUpper();
     };
     const QString wanted = folded(text);
+    if (wanted.isEmpty())
+        return false;
+    // The records that the server has not sent yet are searched as well, fetched a packet at a time as moving
+    // onto them would fetch them. The last record is the last of the whole result.
+    auto* const remote = qobject_cast<TClientDataSet*>(&dataSet);
+    const auto fetched = [&] { return remote && remote->GetNextPacket() > 0; };
+    if (fromBeginning && backward) {
+        while (fetched()) {
+        }
+    }
     const int step = backward ? -1 : 1;
-    const int count = dataSet.RecordCount();
-    const int start = !fromBeginning ? dataSet.CurrentRow() + step : backward ? count - 1 : 0;
+    const int start = !fromBeginning ? dataSet.CurrentRow() + step : backward ? dataSet.RecordCount() - 1 : 0;
     // The rows are only read: the cursor, with all that follows it, moves once, to the match.
     const auto cellText = [&](int row) {
         const RowPeek peek(dataSet, row);
         return folded(TrimRight(grid.GetFieldText(column)));
     };
-    for (int row = start; row >= 0 && row < count && !wanted.isEmpty(); row += step) {
+    for (int row = start; row >= 0 && (row < dataSet.RecordCount() || fetched()); row += step) {
         if (wholeWords ? cellText(row) == wanted : Contains(cellText(row), wanted)) {
             dataSet.MoveBy(row - dataSet.CurrentRow());
             return true;

@@ -41,6 +41,7 @@ QString TextBeforeChar(const QString& text, QChar character);
 QString TextAfterChar(const QString& text, QChar character);
 
 // Leaves the cursor on the record found, or where it was. From the cursor, the current record is passed over.
+// The whole result is searched: the records of a client data set that are not fetched yet are fetched.
 bool FindInGrid(TwwDBGrid& grid, const QString& fieldName, const QString& text, bool fromBeginning,
                 bool backward, bool wholeWords, bool caseSensitive);
 

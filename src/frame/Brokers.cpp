@@ -144,7 +144,8 @@ QString TBrokers::ToInterface(const QString& text) const {
                                                   "文件%s第%s行的“%s”不是有效的字符代码，"
                                                   "以后的信息将不经简繁转换显示。");
         const Variant args[] = {error.FileName, error.Line, error.Entry};
-        ShowMessageDialog(FormatLeniently(pattern, std::span<const Variant>(args)), mtWarning, {mbOK}, mbOK);
+        ShowMessageDialog(FormatLeniently(pattern, std::span<const Variant>(args)), mtWarning, {mbOK}, mbOK,
+                          false);
         return text;
     }
 }
@@ -173,14 +174,15 @@ void TBrokers::Refuse(MessageCode message, const std::vector<Variant>& args) con
 }
 
 int TBrokers::ShowMessageDialog(QString text, TMsgDlgType type, const TMsgDlgButtons& buttons,
-                                TMsgDlgBtn defaultButton) const {
+                                TMsgDlgBtn defaultButton, bool captionsByTable) const {
     if (form_.GetUIConversion() != cvNone || SystemCodePage() != kCodePageGB)
         text += "      ";
     const Scoped<TMessageForm> dialog(nullptr, text, type, buttons);
     dialog->SetCaption(form_.Caption());
     for (TButton* button : dialog->Buttons()) {
         if (!form_.HasEnglishInterface())
-            button->SetCaption(ToInterface(DlgButtonCaption(button->Name())));
+            button->SetCaption(captionsByTable ? ToInterface(DlgButtonCaption(button->Name()))
+                                               : form_.ToUI(DlgButtonCaption(button->Name())));
         button->SetDefault(button->Name() == DialogButtonName(defaultButton));
         if (button->Default())
             button->SetTabOrder(0);

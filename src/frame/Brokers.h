@@ -119,8 +119,9 @@ public:
 
 private:
     QString ToInterface(const QString& text) const;
+    // The buttons' captions go through the conversion table, unless the box is about that table.
     int ShowMessageDialog(QString text, TMsgDlgType type, const TMsgDlgButtons& buttons,
-                          TMsgDlgBtn defaultButton) const;
+                          TMsgDlgBtn defaultButton, bool captionsByTable = true) const;
     Variant LookupExchange(const F2LookupRequest& request) const;  // current build only
     void PrepareValidator() const;
     std::optional<Variant> AskValidator(const char* member, ValidatorCheck check, Variant params) const;

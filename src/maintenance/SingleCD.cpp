@@ -110,6 +110,10 @@ bool TdmSingle::ApplyUpdates(TClientDataSet& dataSet) {
 
 void TdmSingle::cdsMainReconcileError(TDataSet*, const RowError& error, TUpdateKind) {
     Form().MessageDlg(Form().ToUI(error.Message), mtError);
+    LogRefusal(error);
+}
+
+void TdmSingle::LogRefusal(const RowError& error) const {
     const QString tag = "Single" + Form().GetLangText("TdmSingle", "sFailedSave", "保存失败", false);
     WriteAlertLog(Brokers->ProgramID, tag + "Context :" + error.Context);
     WriteAlertLog(Brokers->ProgramID, tag + "PreviousError :" + QString::number(error.PreviousError));

@@ -38,6 +38,8 @@ public:
     virtual void BeforeApplyNewRecord() {}
     bool ApplyUpdates(TClientDataSet& dataSet) override;
     bool CanModifyRecord() override;
+    // Keeps the server's refusal of a record in the alert log.
+    void LogRefusal(const RowError& error) const;
     // Gives the controls the styles of the current record. Never raises. Current build only.
     void RefreshRecordColor();
 
@@ -97,7 +99,8 @@ private:
     std::optional<QString> NewExportFile(const ExportWording& wording) const;
     // Says so when the records, fetched or not, need more rows than a sheet has.
     bool FitsOnASheet(const TClientDataSet& dataSet) const;
-    bool AskToOpen(const QString& path) const;
+    // Asks whether to open the file, and opens it on Yes; false from the opening says that it could not.
+    void OfferToOpen(const QString& path, const std::function<bool()>& open) const;
     // The head is row 0, and columns count from 0.
     void WriteRecords(TClientDataSet& dataSet, const HeadWriter& writeHead, const CellWriter& writeCell);
     // Here rows and columns count from 1.

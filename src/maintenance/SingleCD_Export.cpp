@@ -112,9 +112,13 @@ bool TdmSingle::FitsOnASheet(const TClientDataSet& dataSet) const {
     return false;
 }
 
-bool TdmSingle::AskToOpen(const QString& path) const {
-    return Form().MessageDlg(ExportText("sOpenDoc", "转出文档: \r%s\r\r是否打开文档?", path), mtConfirmation,
-                             {mbYes, mbNo}) == mrYes;
+void TdmSingle::OfferToOpen(const QString& path, const std::function<bool()>& open) const {
+    if (Form().MessageDlg(ExportText("sOpenDoc", "转出文档: \r%s\r\r是否打开文档?", path), mtConfirmation,
+                          {mbYes, mbNo}) != mrYes)
+        return;
+    // Without a program for the file, the user still learns where it is.
+    if (!open())
+        Form().MessageDlg(ExportText("sOpenDocError", "无法打开转出的文档。它保存在：\r%s", path), mtWarning);
 }
 
 void TdmSingle::WriteRecords(TClientDataSet& dataSet, const HeadWriter& writeHead,
@@ -188,9 +192,7 @@ bool TdmSingle::ExportThroughApplication(TClientDataSet& dataSet, const ExportWo
         Form().MessageDlg(ExportText("sSaveAsError", wording.SaveFailed, *path), mtWarning);
         return false;
     }
-    handedOver = AskToOpen(*path);
-    if (handedOver)
-        excel.SetVisible(true);
+    OfferToOpen(*path, [&] { return handedOver = Attempt([&] { excel.SetVisible(true); }); });
     return true;
 }
 
@@ -257,8 +259,7 @@ bool TdmSingle::ExportToXls(TClientDataSet& dataSet) {
         Form().MessageDlg(ExportText("sSaveAsError", ExportWording::kPlain.SaveFailed, *path), mtWarning);
         return false;
     }
-    if (AskToOpen(*path))
-        OpenDocument(*path);
+    OfferToOpen(*path, [&] { return OpenDocument(*path); });
     return true;
 }
 

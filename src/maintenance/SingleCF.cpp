@@ -104,6 +104,8 @@ void TfrmSingle::PrepareOnShow() {
         SetUdfHints();
     if (OpenMode == omImport && miAdd->Enabled())
         ImportData(document);
+    else if (OpenMode == omImport && !document.isEmpty())
+        TellImport(GetLangText("TfrmSingle", "sImportNoRight", "您没有新增记录的权限，无法导入"));
 }
 
 void TfrmSingle::LoadFormSettings() {

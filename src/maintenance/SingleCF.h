@@ -176,6 +176,11 @@ private:
         pageLeft_ = pgHead->ActivePage();
     }
 
+    // Import
+    void ImportRecords(const QString& xml);
+    void TellImport(const QString& text) const;
+    void KeepImportRefusal(TDataSet* dataSet, const RowError& error, TUpdateKind kind);
+
     // Commands
     bool CheckKeyFields(TDataSet& dataSet, const QString& keyFields);
     bool SendRecord();
@@ -284,6 +289,8 @@ private:
     QPointer<TWinControl> lastControl_;
     QPointer<TTabSheet> pageLeft_;
     bool importDone_ = false;
+    // While an import runs: the server's reason for refusing the record being saved.
+    std::optional<QString> importRefusal_;
     QStringList attachmentKeys_;
     QStringList linkColumns_;
     bool linkArmed_ = false;

@@ -77,7 +77,8 @@ bool TfrmSingle::SendRecord() {
     if (EditMode() == emAdd)
         Data().BeforeApplyNewRecord();
     stored = Data().ApplyUpdates(main);
-    if (!stored)
+    // An import tells its refused records itself.
+    if (!stored && !importRefusal_)
         Brokers->ShowMsg(msg::kSaveFailed);
     return stored;
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -18,7 +17,6 @@ namespace {
 
 using namespace Qt;
 
-constexpr char kFileScheme[] = "file";
 constexpr int kMostTriesToLeave = 200;
 
 constexpr QKeyCombination kMonkeyKeys[] = {Key_Tab,          Key_Tab,
@@ -85,14 +83,6 @@ void AskToClose() {
 }
 
 }  // namespace
-
-NoDesktop::NoDesktop() {
-    QDesktopServices::setUrlHandler(kFileScheme, this, "Open");
-}
-
-NoDesktop::~NoDesktop() {
-    QDesktopServices::unsetUrlHandler(kFileScheme);
-}
 
 void Monkey::Run(int moves) {
     QApplication::clipboard()->setText("pasted\t'文\n2");

@@ -3,11 +3,11 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QUrl>
 #include <deque>
 #include <functional>
 #include <set>
 
+#include "kit/OpenedFiles.h"
 #include "kit/Seeded.h"
 
 class QEventLoop;
@@ -16,16 +16,7 @@ class QWidget;
 namespace tessor::kit {
 
 // While one lives, no document reaches a program of the desktop.
-class NoDesktop : public QObject {
-    Q_OBJECT
-
-public:
-    NoDesktop();
-    ~NoDesktop() override;
-
-private:
-    Q_INVOKABLE void Open(const QUrl&) {}
-};
+using NoDesktop = OpenedFiles;
 
 class Monkey : public QObject {
 public:

@@ -49,7 +49,7 @@ TEST_F(Operations, TheAttachmentWindowListsAndOpensTheRecordsFiles) {
     });
     form->OpenAttachments();
     EXPECT_EQ(form->LastAttachmentKey, "24||2404||2");
-    EXPECT_EQ(ExtractFileName(opened.Paths.join(' ')), "kettle-inspection.txt");
+    EXPECT_EQ(ExtractFileName(opened.Paths().join(' ')), "kettle-inspection.txt");
 
     form->AddRecord(true);
     form->OpenAttachments();  // a new record has none

@@ -209,6 +209,39 @@ TEST_F(Browsing, QuickLocateWorksWheneverTheGridHasTheFocus) {
     EXPECT_EQ(Counter(), "17/50");
 }
 
+TEST_F(Browsing, QuickLocateSearchesTheRecordsThatAreNotFetchedYet) {
+    suite.AddSettings(80);
+    const struct {
+        const char* Text;
+        bool Backward, FromBeginning;
+        const char* Counter;  // after the search; "" when nothing is found
+    } cases[] = {
+        {"A04F", false, false, "130/130"},
+        {"A0", true, true, "130/130"},
+        {"AZZZ", false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        suite.Restart();
+        Ctrl(Qt::Key_PageUp);
+        QString counter;
+        dialogs.Run([&](TForm& search) {
+            if (!*c.Counter)
+                dialogs.Answer();
+            Click(*search.Find<TControl>(c.Backward ? "rbBackward" : "rbForward"));
+            Click(*search.Find<TControl>(c.FromBeginning ? "rbBeginning" : "rbCursor"));
+            Fill(*search.Find<TWinControl>("cbbText"), c.Text);
+            Press(search, Qt::Key_Return);
+            counter = Counter();
+            CloseWindow(search);
+        });
+        Ctrl(Qt::Key_F);
+        const QStringList told = dialogs.TakeTexts();
+        EXPECT_EQ(told, *c.Counter ? QStringList() : QStringList{QString("\"%1\"没有找到").arg(c.Text)});
+        EXPECT_EQ(counter, *c.Counter ? c.Counter : "1/130");
+    }
+}
+
 using UserRights = Desk;
 
 TEST_F(UserRights, AViewerChangesNothing) {
@@ -324,11 +357,14 @@ TEST_F(OpenModes, StartTheirActionOnlyWithItsRight) {
         int Mode;
         const char* Shown;
         const char* Focus;
+        const char* Told = "";
     } starts[] = {
-        {"ADMIN", 1, "新增", "edMB002"}, {"ADMIN", 3, "更改", "edMB003"}, {"ADMIN", 2, "浏览", ""},
-        {"CLERK", 3, "浏览", ""},        {"VIEWER", 1, "浏览", ""},       {"VIEWER", 7, "浏览", ""},
-        {"VIEWER", 8, "浏览", ""},       {"VIEWER", 13, "浏览", ""},
+        {"ADMIN", 1, "新增", "edMB002"}, {"ADMIN", 3, "更改", "edMB003"},
+        {"ADMIN", 2, "浏览", ""},        {"CLERK", 3, "浏览", ""},
+        {"VIEWER", 1, "浏览", ""},       {"VIEWER", 7, "浏览", ""},
+        {"VIEWER", 8, "浏览", ""},       {"VIEWER", 13, "浏览", "", "您没有新增记录的权限，无法导入。"},
     };
+    dialogs.AcceptAll();
     for (const auto& start : starts) {
         SCOPED_TRACE(std::string(start.User) + ' ' + std::to_string(start.Mode));
         suite.Options.User = start.User;
@@ -336,6 +372,7 @@ TEST_F(OpenModes, StartTheirActionOnlyWithItsRight) {
         suite.Restart();
         EXPECT_EQ(Mode(), start.Shown);
         EXPECT_EQ(Focus(), start.Focus);
+        EXPECT_EQ(dialogs.TakeTexts().join('\n'), start.Told);
     }
 }
 

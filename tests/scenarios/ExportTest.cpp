@@ -90,7 +90,7 @@ TEST_P(Export, WritesEveryRecordAsTheGridShowsIt) {
 
     EXPECT_THAT(Files().join(' ').toStdString(), testing::MatchesRegex("PKVI17_20[0-9]{12}\\.xls"));
     EXPECT_TRUE(question.startsWith("转出文档:") && question.contains(File())) << question.toStdString();
-    EXPECT_EQ(opened.Paths, QStringList{File()});
+    EXPECT_EQ(opened.Paths(), QStringList{File()});
     EXPECT_EQ(Value("MB002") + ' ' + Counter(), "2403 3/200");
     // The earlier build's gauge is full once the records that it held at the start are written.
     EXPECT_EQ(gauge.Percents.size(), (kEarlierBuild ? fetched : 100) + 1);
@@ -160,8 +160,20 @@ TEST_P(Export, FollowsTheSortOrderAndOpensNothingAfterNo) {
 
     Run(mrNo);
 
-    EXPECT_EQ(opened.Paths, QStringList{});
+    EXPECT_EQ(opened.Paths(), QStringList{});
     EXPECT_EQ(Workbook(File()).At(1, "单别"), "2450");
+}
+
+TEST_P(Export, SaysWhereTheFileIsWhenNothingOpensIt) {
+    suite.Start();
+    const OpenedFiles nothingOpens(OpenedFiles::kWithoutProgram);
+    dialogs.Answer(mrYes).Answer();
+    ClickMenu(suite.Find<TMenuItem>(GetParam()));
+
+    EXPECT_EQ(nothingOpens.Paths(), QStringList{File()});
+    const QStringList told = dialogs.TakeTexts();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1], "无法打开转出的文档。它保存在：\r" + File());
 }
 
 TEST_P(Export, MoreRecordsThanASheetHoldsAreRefusedBeforeTheyAreFetched) {

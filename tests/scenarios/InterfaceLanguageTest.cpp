@@ -167,17 +167,31 @@ TEST_F(InterfaceLanguage, ADamagedImportIsReportedInTheLanguage) {
         suite.Options.Call = {13, R"(<dataimport headfields="NOPE"><record><head><row/></head></record>
                                      </dataimport>)"};
         Start(language);
+        suite.Options.Call = {
+            13, R"(<dataimport headfields="MB002|MB019"><record><head><row MB002="2451" MB019=")" +
+                    QString(128, u'长') + R"("/></head></record></dataimport>)"};
+        Start(language);
+        const QString user = std::exchange(suite.Options.User, "VIEWER");
+        Start(language);
+        suite.Options.User = user;
         const QStringList texts = dialogs.TakeTexts();
         EXPECT_THAT(
-            texts, ElementsAre(In(language, "要导入的文件中，元素<record>没有head/row",
-                                  "要導入的文件中，元素<record>沒有head/row",
-                                  "The element <record> of the document to import has no head/row"),
-                               In(language, "要导入的文件不是XML：第1行开始与结束标记不符，或缺少结束标记",
-                                  "要導入的文件不是XML：第1行開始與結束標記不符，或缺少結束標記",
-                                  "The document to import is not XML: On line 1, a start tag and its end tag "
-                                  "differ, or an end tag is missing"),
-                               In(language, "本程序没有要导入的字段“NOPE”", "本程序沒有要導入的字段“NOPE”",
-                                  "This program has no field \"NOPE\" to import")));
+            texts,
+            ElementsAre(In(language, "要导入的文件中，元素<record>没有head/row。",
+                           "要導入的文件中，元素<record>沒有head/row。",
+                           "The element <record> of the document to import has no head/row."),
+                        In(language, "要导入的文件不是XML：第1行开始与结束标记不符，或缺少结束标记。",
+                           "要導入的文件不是XML：第1行開始與結束標記不符，或缺少結束標記。",
+                           "The document to import is not XML: On line 1, a start tag and its end tag "
+                           "differ, or an end tag is missing."),
+                        In(language, "本程序没有要导入的字段“NOPE”。", "本程序沒有要導入的字段“NOPE”。",
+                           "This program has no field \"NOPE\" to import."),
+                        In(language, "记录“2451”未导入：“备注”最多容纳255个字节，要导入的有256个。",
+                           "記錄“2451”未導入：“備註”最多容納255個字節，要導入的有256個。",
+                           "The record \"2451\" was not imported: \"Remark\" holds at most 255 bytes, "
+                           "and the text to import has 256."),
+                        In(language, "您没有新增记录的权限，无法导入。", "您沒有新增記錄的權限，無法導入。",
+                           "You have no right to add records, so none were imported.")));
     }
     suite.Options.Call = {};
 }
@@ -239,6 +253,9 @@ TEST_F(InterfaceLanguage, ADamagedLanguageTableIsReportedOnceAndMessagesComeUnco
     Key(Qt::Key_F5);
     Enter("9999");
     Enter("9998");
+    // The warning is worded without the table, its button too; the messages after it are not converted.
+    ASSERT_FALSE(dialogs.Boxes().empty());
+    EXPECT_EQ(dialogs.Boxes().front().Buttons, QStringList{"確定"});
     const QString unconverted = suite.Message("E100007", "單別");
     EXPECT_THAT(dialogs.TakeTexts(), ElementsAre("文件" + NativePath(table) +
                                                      "第2行的“BIG5_bad=$ZZZZ”不是有效的字符代碼，"

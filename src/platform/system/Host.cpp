@@ -1,11 +1,18 @@
 #include "platform/system/Host.h"
 
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QUrl>
+#include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
+#include <thread>
 
 #include "platform/core/Text.h"
 #include "platform/system/CodePage.h"
@@ -16,6 +23,11 @@ namespace tessor {
 namespace {
 
 constexpr int kCodePageWestern = 1252;
+
+// The desktop's opener ends at once when no program opens the file. When one does, the opener may stay until
+// that program ends: past this wait it is taken to have opened it.
+constexpr int kOpenerAnswerMs = 1500;
+constexpr int kOpenerPollMs = 10;
 
 struct HostSettings {
     QString RegistryFile;
@@ -88,7 +100,40 @@ void SetClock(std::function<QDateTime()> clock) {
 }
 
 bool OpenDocument(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(NativePath(path)).absoluteFilePath()));
+    const QByteArray opener = QFile::encodeName(QStandardPaths::findExecutable("xdg-open"));
+    if (opener.isEmpty())
+        return false;
+    const QByteArray file = QFile::encodeName(QFileInfo(NativePath(path)).absoluteFilePath());
+    char* const arguments[] = {const_cast<char*>(opener.constData()), const_cast<char*>(file.constData()),
+                               nullptr};
+    // In a session of its own, so that the program opened outlives this one and its terminal.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, opener.constData(), nullptr, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (failed)
+        return false;
+
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended < 0 && errno != EINTR)
+            return true;  // collected elsewhere, and its answer with it
+        if (waited.elapsed() >= kOpenerAnswerMs) {
+            // It waits on the program that has the file, and is collected once that ends.
+            std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+            return true;
+        }
+        // The windows repaint meanwhile; what the user does waits for the answer.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(kOpenerPollMs);
+    }
 }
 
 }  // namespace tessor

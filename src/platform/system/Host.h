@@ -28,7 +28,8 @@ void SetExecutablePath(const QString& path);
 QDateTime Now();
 void SetClock(std::function<QDateTime()> clock);
 
-// Opens a file with the desktop's own program. False when that could not be started.
+// Opens a file with the desktop's own program, through the desktop's opener. False when there is no opener,
+// or when it answers that nothing opens the file.
 bool OpenDocument(const QString& path);
 
 }  // namespace tessor

@@ -16,10 +16,36 @@ namespace {
 // Line breaks stay as written: the settings documents give CR LF pairs a meaning of their own.
 constexpr unsigned kParseOptions = pugi::parse_default & ~pugi::parse_eol;
 
+// A character reference to NUL, which XML does not allow, would end its text there without a trace. The
+// parser is given the noncharacter U+FFFF in its place, which the nodes answer as NUL again, so that a reader
+// sees what the text holds and can refuse it. Comments and CDATA sections are left as they are.
+constexpr QChar kNullStandIn(0xFFFF);
+
+QString WithNullsStoodIn(const QString& xml) {
+    if (!xml.contains(u"&#"))
+        return xml;
+    static const QRegularExpression kNullOrVerbatim(R"(&#(?:0+|x0+);|<!--.*?-->|<!\[CDATA\[.*?\]\]>)",
+                                                    QRegularExpression::DotMatchesEverythingOption);
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : kNullOrVerbatim.globalMatch(xml)) {
+        if (match.captured().startsWith(u'&')) {
+            result += QStringView(xml).mid(done, match.capturedStart() - done);
+            result += QString("&#x%1;").arg(kNullStandIn.unicode(), 0, 16);
+            done = match.capturedEnd();
+        }
+    }
+    return done == 0 ? xml : result.append(QStringView(xml).mid(done));
+}
+
+QString ValueText(const char* utf8) {
+    return QString::fromUtf8(utf8).replace(kNullStandIn, QChar());
+}
+
 class TextCollector : public pugi::xml_tree_walker {
 public:
     bool for_each(pugi::xml_node& node) override {
-        Text += QString::fromUtf8(node.value());
+        Text += ValueText(node.value());
         return true;
     }
 
@@ -77,15 +103,15 @@ QString XmlNode::Name() const {
 
 QString XmlNode::Text() const {
     if (IsAttribute())
-        return QString::fromUtf8(node_.attribute().value());
+        return ValueText(node_.attribute().value());
     TextCollector collector;
     node_.node().traverse(collector);
-    return Trim(QString::fromUtf8(node_.node().value()) + collector.Text);
+    return Trim(ValueText(node_.node().value()) + collector.Text);
 }
 
 std::optional<QString> XmlNode::Attribute(const QString& name) const {
     const pugi::xml_attribute attribute = node_.node().attribute(qUtf8Printable(name));
-    return attribute ? std::optional(QString::fromUtf8(attribute.value())) : std::nullopt;
+    return attribute ? std::optional(ValueText(attribute.value())) : std::nullopt;
 }
 
 std::vector<XmlNode> XmlNode::Attributes() const {
@@ -156,7 +182,7 @@ XmlDocument::XmlDocument() {
 
 XmlDocument XmlDocument::FromText(const QString& xml) {
     XmlDocument document;
-    const QByteArray utf8 = xml.toUtf8();
+    const QByteArray utf8 = WithNullsStoodIn(xml).toUtf8();
     const pugi::xml_parse_result result =
         document.document_->load_buffer(utf8.constData(), utf8.size(), kParseOptions, pugi::encoding_utf8);
     if (!result)

@@ -117,5 +117,14 @@ TEST(Xml, LoadsDeclaredEncodingsAndSelectsWithAnyQuotes) {
     }
 }
 
+// XML allows no NUL, yet a reference to it must not cut its text short unseen.
+TEST(Xml, AReferenceToNulReadsAsTheCharacterAndTheTextGoesOn) {
+    const XmlNode root =
+        XmlDocument::FromText(R"(<a b="nul&#0;char" c="&#x00;"><![CDATA[&#0;]]>x&#00;y</a>)").Root();
+    EXPECT_EQ(root.Attribute("b"), QString("nul") + QChar() + "char");
+    EXPECT_EQ(root.SelectNode("@c").Text(), QString(QChar()));
+    EXPECT_EQ(root.Text(), "&#0;x" + QString(QChar()) + "y");
+}
+
 }  // namespace
 }  // namespace tessor
