@@ -1,6 +1,9 @@
 #include "suite/server/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QRegularExpression>
 #include <QThread>
@@ -11,6 +14,7 @@
 #include "platform/core/Waiting.h"
 #include "platform/core/Wording.h"
 #include "platform/data/Packet.h"
+#include "platform/system/Files.h"
 
 namespace tessor::suite {
 
@@ -77,6 +81,44 @@ QString SqliteMessage(const QString& text) {
     if (code == SQLITE_INTERRUPT)
         throw ESqlError(Say("查询时间太长，已被中止。", "The query took too long, and was stopped."), code);
     throw ESqlError(SqliteMessage(QString::fromUtf8(sqlite3_errmsg(database))), code);
+}
+
+// Whether this process may reach the file so, with its effective rights.
+bool Permits(const QByteArray& path, int access) {
+    return faccessat(AT_FDCWD, path.constData(), access, AT_EACCESS) == 0;
+}
+
+// The files beside a database that hold its write-ahead log and the log's index.
+constexpr const char* kLogSuffixes[] = {"-wal", "-shm"};
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// SQLite makes the log files with the mode of the database file, and they outlive the connections: those made
+// while the database was read-only would keep it so. A user who may write the database gives the log files
+// that are the user's own the database's write bits.
+void LetLogFilesBeWritten(const QByteArray& path) {
+    struct stat database {};
+    if (!Permits(path, W_OK) || stat(path.constData(), &database) != 0)
+        return;
+    const mode_t wanted = database.st_mode & kWriteBits;
+    for (const char* suffix : kLogSuffixes) {
+        const QByteArray log = path + suffix;
+        struct stat file {};
+        if (stat(log.constData(), &file) == 0 && file.st_uid == geteuid() &&
+            (file.st_mode & wanted) != wanted)
+            chmod(log.constData(), (file.st_mode | wanted) & ALLPERMS);
+    }
+}
+
+// A log file that keeps a database that the user may write from being written.
+std::optional<QString> ReadOnlyLogFile(const QByteArray& path) {
+    if (!Permits(path, W_OK))
+        return std::nullopt;
+    for (const char* suffix : kLogSuffixes) {
+        const QByteArray log = path + suffix;
+        if (Permits(log, F_OK) && !Permits(log, W_OK))
+            return NativePath(QString::fromUtf8(log));
+    }
+    return std::nullopt;
 }
 
 TFieldDef DescribeColumn(const QString& name, const QString& declared) {
@@ -184,11 +226,13 @@ TFieldDefs Statement::Columns() const {
     return columns;
 }
 
-Database::Database(const QString& path, Mode mode) : handle_(nullptr, sqlite3_close_v2) {
+Database::Database(const QString& path, Mode mode)
+    : handle_(nullptr, sqlite3_close_v2), path_(path.toUtf8()) {
     sqlite3* handle = nullptr;
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
-    const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    LetLogFilesBeWritten(path_);
+    const int result = sqlite3_open_v2(path_.constData(), &handle, flags, nullptr);
     handle_.reset(handle);
     if (result != SQLITE_OK)
         Raise(handle);
@@ -223,7 +267,12 @@ int Database::Authorize(int action, const char* table) const {
 }
 
 void Database::Fail() {
-    writeRefused_ = writeRefused_ || (sqlite3_extended_errcode(Handle()) & kPrimaryCode) == SQLITE_READONLY;
+    const int code = sqlite3_extended_errcode(Handle());
+    if ((code & kPrimaryCode) == SQLITE_READONLY) {
+        writeRefused_ = true;
+        if (const std::optional<QString> log = ReadOnlyLogFile(path_))
+            throw ESqlError(Say("%1是只读的。", "%1 is read-only.").arg(*log), code);
+    }
     Raise(Handle());
 }
 

@@ -93,6 +93,7 @@ private:
     [[noreturn]] void Fail();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    QByteArray path_;
     QDeadlineTimer deadline_{QDeadlineTimer::Forever};
     QDeadlineTimer lockWait_;
     std::optional<QString> guardedTable_;  // set while a client's text is prepared
