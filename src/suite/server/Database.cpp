@@ -49,23 +49,57 @@ constexpr SqliteText kSqliteTexts[] = {
     {R"(incomplete input)", "SQL文本不完整。", "The SQL text is incomplete."},
     {R"(wrong number of arguments to function (.+)\(\))", "函数%1的参数个数不对。",
      "The function %1 takes another number of arguments."},
-    {R"(string or blob too big)", "文本太长。", "The text is too long."},
     {R"(LIKE or GLOB pattern too complex)", "LIKE的模式太复杂。", "The LIKE pattern is too complex."},
     {R"(too many terms in compound SELECT)", "组合查询的部分太多。",
      "The compound query has too many parts."},
     {R"(parser stack overflow)", "SQL文本嵌套太深。", "The SQL text nests too deeply."},
-    {R"(database is locked)", "数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment."},
-    {R"(attempt to write a readonly database)", "数据库是只读的。", "The database is read-only."},
-    {R"(database disk image is malformed)", "数据库文件已损坏。", "The database file is damaged."},
-    {R"(file is not a database)", "这个文件不是数据库。", "The file is not a database."},
-    {R"(database or disk is full)", "磁盘已满。", "The disk is full."},
-    {R"(unable to open database file)", "无法打开数据库文件。", "The database file cannot be opened."},
     {R"(not authorized)", "不允许这样的语句。", "The statement is not allowed."},
+    {R"(NOT NULL constraint failed: (.+))", "“%1”不能为空。", "\"%1\" must not be empty."},
+    {R"(UNIQUE constraint failed: (.+))", "“%1”的值已经存在。", "The value of \"%1\" exists already."},
+    {R"(CHECK constraint failed: (.+))", "数据不符合规则“%1”。", "The data break the rule \"%1\"."},
+    {R"(FOREIGN KEY constraint failed)", "数据引用了不存在的记录。",
+     "The data refer to a record that does not exist."},
+};
+
+// What SQLite says of a failure when it has nothing particular to say: the same text for every failure of a
+// kind, by the primary result code.
+struct CodeText {
+    int Code;
+    const char* Chinese;
+    const char* English;
+};
+
+constexpr CodeText kCodeTexts[] = {
+    {SQLITE_ERROR, "SQL语句出错。", "The SQL statement failed."},
+    {SQLITE_PERM, "没有访问数据库文件的权限。", "There is no permission to use the database file."},
+    {SQLITE_ABORT, "操作已被中止。", "The operation was stopped."},
+    {SQLITE_BUSY, "数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment."},
+    {SQLITE_LOCKED, "数据表被锁定，请稍后再试。",
+     "A table of the database is locked. Try again in a moment."},
+    {SQLITE_NOMEM, "内存不足。", "There is not enough memory."},
+    {SQLITE_READONLY, "数据库是只读的。", "The database is read-only."},
+    {SQLITE_IOERR, "读写数据库文件时出错。", "The database file could not be read or written."},
+    {SQLITE_CORRUPT, "数据库文件已损坏。", "The database file is damaged."},
+    {SQLITE_FULL, "磁盘已满。", "The disk is full."},
+    {SQLITE_CANTOPEN, "无法打开数据库文件。", "The database file cannot be opened."},
+    {SQLITE_PROTOCOL, "无法锁定数据库文件。", "The database file cannot be locked."},
+    {SQLITE_SCHEMA, "数据库的结构已更改，请再试一次。", "The database's structure has changed. Try again."},
+    {SQLITE_TOOBIG, "文本太长。", "The text is too long."},
+    {SQLITE_CONSTRAINT, "数据不符合数据库的规则。", "The data break a rule of the database."},
+    {SQLITE_MISMATCH, "数据的类型不对。", "The data are of the wrong type."},
+    {SQLITE_NOLFS, "数据库文件太大。", "The database file is too large."},
+    {SQLITE_AUTH, "不允许这样的语句。", "The statement is not allowed."},
+    {SQLITE_NOTADB, "这个文件不是数据库。", "The file is not a database."},
 };
 
 // What SQLite says, in the reader's language when the text is one of those above. Any other, such as the text
 // of a trigger's RAISE, is the database owner's own and stays as it is.
-QString SqliteMessage(const QString& text) {
+QString SqliteMessage(int code, const QString& text) {
+    if (text == QString::fromUtf8(sqlite3_errstr(code))) {
+        const auto known = std::ranges::find(kCodeTexts, code & kPrimaryCode, &CodeText::Code);
+        if (known != std::end(kCodeTexts))
+            return Say(known->Chinese, known->English);
+    }
     for (const auto& [pattern, chinese, english] : kSqliteTexts) {
         const QRegularExpressionMatch match =
             QRegularExpression(QString(R"(\A%1\z)").arg(pattern)).match(text);
@@ -80,7 +114,7 @@ QString SqliteMessage(const QString& text) {
     const int code = sqlite3_extended_errcode(database);
     if (code == SQLITE_INTERRUPT)
         throw ESqlError(Say("查询时间太长，已被中止。", "The query took too long, and was stopped."), code);
-    throw ESqlError(SqliteMessage(QString::fromUtf8(sqlite3_errmsg(database))), code);
+    throw ESqlError(SqliteMessage(code, QString::fromUtf8(sqlite3_errmsg(database))), code);
 }
 
 // Whether this process may reach the file so, with its effective rights.
