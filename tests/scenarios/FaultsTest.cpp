@@ -177,6 +177,21 @@ TEST_F(KilledServer, DuringAnAddOrADeleteChangesNothing) {
     }
 }
 
+// Nothing typed after it could be stored.
+TEST_F(KilledServer, WhenAChangeBeginsIsToldAndTheChangeDoesNotBegin) {
+    dialogs.AcceptAll();
+    TForm& form = suite.Start();
+    TypeVoucherType(suite);
+    Press(form, Qt::Key_F12);
+    KillAt("Whatis", true);
+    for (const int key : {Qt::Key_F7, Qt::Key_F5}) {
+        Press(form, key);
+        EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(Says("应用服务器"))) << key;
+        EXPECT_FALSE(IsEditing(suite)) << key;
+    }
+    ExpectCleanClose(suite, dialogs);
+}
+
 TEST_F(Faults, ServerThatEndedWhileTheWindowWaitedIsNotSaidToHaveStoredTheNextSave) {
     suite.StartServer();
     TForm& form = suite.Start();
