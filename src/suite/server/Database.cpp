@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <chrono>
@@ -24,6 +25,10 @@ namespace {
 constexpr std::chrono::seconds kStatementLimit{20};
 constexpr int kLockWaitMs = 3000;
 constexpr int kLockRetryMs = 20;
+
+// What the automatic checkpoints leave of the write-ahead log. A log that grew past it while a reader held an
+// old snapshot is cut back to it once the log starts over.
+constexpr qint64 kLogSizeLimit = 4 << 20;
 
 constexpr int kStepsBetweenClockChecks = 10000;
 constexpr int kPrimaryCode = 0xff;
@@ -282,6 +287,7 @@ Database::Database(const QString& path, Mode mode)
             return static_cast<Database*>(self)->Authorize(action, table);
         },
         this);
+    RunScript("PRAGMA journal_size_limit = " + QByteArray::number(kLogSizeLimit));
 }
 
 int Database::Authorize(int action, const char* table) const {
@@ -313,12 +319,23 @@ void Database::Fail() {
 // A server inside the user's process makes the user wait for the lock, and the wait shows as one for a server
 // does.
 bool Database::WaitForLock(int tries) {
+    if (!waitsForLocks_)
+        return false;
     if (tries == 0)
         lockWait_ = QDeadlineTimer(kLockWaitMs);
     if (lockWait_.hasExpired())
         return false;
     QThread::msleep(static_cast<unsigned long>(std::clamp(Waiting::Slice(lockWait_), 0, kLockRetryMs)));
     return true;
+}
+
+void Database::TrimLog() {
+    if (QFileInfo(QString::fromUtf8(path_ + "-wal")).size() <= kLogSizeLimit)
+        return;
+    const ScopedValue quick(waitsForLocks_, false);
+    // Another connection that reads an older snapshot, or writes, leaves the log as it is, to be trimmed
+    // later.
+    sqlite3_wal_checkpoint_v2(Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void Database::RestartClock() {
