@@ -128,7 +128,8 @@ bool Permits(const QByteArray& path, int access) {
 }
 
 // The files beside a database that hold its write-ahead log and the log's index.
-constexpr const char* kLogSuffixes[] = {"-wal", "-shm"};
+constexpr char kLogSuffix[] = "-wal";
+constexpr const char* kLogSuffixes[] = {kLogSuffix, "-shm"};
 constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // SQLite makes the log files with the mode of the database file, and they outlive the connections: those made
@@ -330,7 +331,7 @@ bool Database::WaitForLock(int tries) {
 }
 
 void Database::TrimLog() {
-    if (QFileInfo(QString::fromUtf8(path_ + "-wal")).size() <= kLogSizeLimit)
+    if (QFileInfo(QString::fromUtf8(path_ + kLogSuffix)).size() <= kLogSizeLimit)
         return;
     const ScopedValue quick(waitsForLocks_, false);
     // Another connection that reads an older snapshot, or writes, leaves the log as it is, to be trimmed
