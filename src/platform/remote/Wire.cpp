@@ -141,10 +141,11 @@ void WaitOn(QTcpSocket& socket, const QDeadlineTimer& deadline, Wait wait) {
         RaiseLineError(socket);
 }
 
-// Takes what has arrived as it comes, so that the socket's buffer may be smaller than the size.
+// Takes what has arrived as it comes, so that the socket's buffer may be smaller than the size. Beyond the
+// largest request, the memory grows with the bytes that come, not with what a frame announces.
 QByteArray Receive(QTcpSocket& socket, qsizetype size, const QDeadlineTimer& deadline) {
     QByteArray bytes;
-    bytes.reserve(size);
+    bytes.reserve(std::min(size, kMaxRequestSize));
     while (bytes.size() < size) {
         if (socket.bytesAvailable() == 0)
             WaitOn(socket, deadline, &QTcpSocket::waitForReadyRead);
