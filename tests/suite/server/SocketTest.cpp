@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QtEndian>
 #include <csignal>
@@ -175,16 +176,9 @@ TEST_F(Socket, RequestsOnTheirWayHoldBoundedMemory) {
     const auto residentMegabytes = [&] {
         QFile status(QString("/proc/%1/status").arg(home.ServerProcessId()));
         status.open(QIODevice::ReadOnly);
-        const QByteArray text = status.readAll();
-        const qsizetype line = text.indexOf("VmRSS:");
-        return text.mid(line + 6, text.indexOf('\n', line) - line - 6)
-                   .trimmed()
-                   .split(' ')
-                   .front()
-                   .toLong() >>
-               10;
+        return QRegularExpression(R"(VmRSS:\s+(\d+) kB)").match(status.readAll()).captured(1).toLong() >> 10;
     };
-    const long before = residentMegabytes();
+    [[maybe_unused]] const long before = residentMegabytes();
 
     // Each announces the largest request, and sends most of it.
     constexpr int kSenders = 40;
@@ -205,8 +199,13 @@ TEST_F(Socket, RequestsOnTheirWayHoldBoundedMemory) {
             });
         },
         20'000));
-    EXPECT_LT(residentMegabytes() - before, 100)
+    // The address sanitizer's allocator keeps what is freed, so only a plain build shows what the server
+    // holds: the memory for requests, a buffer for each connection, and some room.
+#ifndef __SANITIZE_ADDRESS__
+    constexpr long kMostGrowthMb = 100;
+    EXPECT_LT(residentMegabytes() - before, kMostGrowthMb)
         << "while " << kSenders * kSent / (1 << 20) << " MB are on their way";
+#endif
 
     // A connection is served on, but its request that needs more memory than is left is refused.
     Client client(port);
