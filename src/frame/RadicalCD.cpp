@@ -133,8 +133,16 @@ bool TdmRadical::FindSavedCondition(const QString& storedName) {
 }
 
 void TdmRadical::ReadServerDate() {
-    if (AppServer.IsObject() && !Attempt([this] { ServerDate = AppServer.Call("Whatis", "TODAY").ToText(); }))
+    if (!AppServer.IsObject())
+        return;
+    try {
+        ServerDate = AppServer.Call("Whatis", "TODAY").ToText();
+    } catch (const ESocketError&) {
+        // Over a line that has failed, nothing typed now could be stored.
+        throw;
+    } catch (const Exception&) {
         ServerDate = Now().toString("yyyyMMdd");
+    }
 }
 
 void TdmRadical::StampAuditFields(TDataSet& dataSet) {

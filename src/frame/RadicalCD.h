@@ -45,6 +45,8 @@ public:
     // New records and audit columns
     virtual void SetDefaultValues() {}
     virtual void StampAuditFields(TDataSet& dataSet);
+    // A server that cannot tell its date leaves the local one; a line that fails, or an answer that does not
+    // come in time, raises ESocketError.
     void ReadServerDate();
     void InitAuditFields(TDataSet& dataSet);
     void ShowAuditFields(TDataSet& dataSet, bool show);

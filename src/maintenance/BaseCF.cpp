@@ -88,9 +88,8 @@ void TfrmBase::RequeryRecords() {
 }
 
 bool TfrmBase::AddRecord(bool) {
-    if (!DataModule)
+    if (!DataModule || !ReadServerDate())
         return false;
-    Data().ReadServerDate();
     if (const auto error = OpenDataSet(*Data().cdsMain, kNoRecords, Data().KeyFields)) {
         SetEditMode(emBrowse);
         ShowError(*error);
@@ -103,10 +102,22 @@ bool TfrmBase::AddRecord(bool) {
     return true;
 }
 
-bool TfrmBase::EditRecord() {
-    if (!DataModule || !Data().CanModifyRecord() || !DataSetHasRows(Data().cdsMain))
+// A change that the server could not store does not begin: the user learns at once that the line has failed,
+// before typing anything.
+bool TfrmBase::ReadServerDate() {
+    try {
+        Data().ReadServerDate();
+        return true;
+    } catch (const ESocketError& error) {
+        SetEditMode(emBrowse);
+        ShowError(error.Message());
         return false;
-    Data().ReadServerDate();
+    }
+}
+
+bool TfrmBase::EditRecord() {
+    if (!DataModule || !Data().CanModifyRecord() || !DataSetHasRows(Data().cdsMain) || !ReadServerDate())
+        return false;
     SetEditMode(emEdit);
     Data().cdsMain->Edit();
     SetEditMode(emEdit);

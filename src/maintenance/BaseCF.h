@@ -163,6 +163,8 @@ protected:
     // For the commands that leave the record, which the user may be given in every mode: while it is being
     // changed or added, they say so and end silently.
     void KeepRecordBeingEdited() const;
+    // The date to stamp a new or changed record with; false, once the user is told, when the line has failed.
+    bool ReadServerDate();
     void ShowError(const QString& message) const {
         MessageDlg(ToUI(message), mtError);
     }

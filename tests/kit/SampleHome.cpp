@@ -65,9 +65,15 @@ void SampleHome::AddSettings(int count) const {
             " FROM numbers, PKVMB WHERE MB002 = '2401'");
 }
 
-int SampleHome::StartServer() {
-    // A test that crashes must not leave its server behind.
-    server_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+int SampleHome::StartServer(std::optional<DescriptorLimits> descriptors) {
+    server_.setChildProcessModifier([descriptors] {
+        // A test that crashes must not leave its server behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (descriptors) {
+            const rlimit limits{descriptors->Soft, descriptors->Hard};
+            setrlimit(RLIMIT_NOFILE, &limits);
+        }
+    });
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server_.start(ProgramPath("tessor-server"), {"--home", Path(), "--port", QString::number(port_)});
     while (!server_.canReadLine()) {

@@ -2,9 +2,12 @@
 // tessor-server on demand.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "kit/Printers.h"
 
@@ -35,8 +38,15 @@ public:
     // Adds copies of the setting 2401 that sort behind the sample's, under the types A000, A001, ...
     void AddSettings(int count) const;
 
-    // Starts the server on a free port, or again on the one it had, and names it in the client settings.
-    int StartServer();
+    // The limits of open descriptors that a server starts with.
+    struct DescriptorLimits {
+        rlim_t Soft;
+        rlim_t Hard;
+    };
+
+    // Starts the server on a free port, or again on the one it had, and names it in the client settings. By
+    // default the server has the test's own limits.
+    int StartServer(std::optional<DescriptorLimits> descriptors = std::nullopt);
     void KillServer();
     qint64 ServerProcessId() const { return server_.processId(); }
 

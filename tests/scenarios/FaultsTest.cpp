@@ -1,8 +1,5 @@
 // The server, the program, the database and the folder fail, and nothing is lost.
-#include <linux/capability.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -12,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "kit/FilePowers.h"
 #include "kit/Monkey.h"
 #include "kit/Relay.h"
 #include "platform/core/Scope.h"
@@ -177,6 +175,21 @@ TEST_F(KilledServer, DuringAnAddOrADeleteChangesNothing) {
         EXPECT_EQ(suite.Query("SELECT count(*) FROM PKVMB"), count);
         Revive();
     }
+}
+
+// Nothing typed after it could be stored.
+TEST_F(KilledServer, WhenAChangeBeginsIsToldAndTheChangeDoesNotBegin) {
+    dialogs.AcceptAll();
+    TForm& form = suite.Start();
+    TypeVoucherType(suite);
+    Press(form, Qt::Key_F12);
+    KillAt("Whatis", true);
+    for (const int key : {Qt::Key_F7, Qt::Key_F5}) {
+        Press(form, key);
+        EXPECT_THAT(dialogs.TakeTexts(), ElementsAre(Says("应用服务器"))) << key;
+        EXPECT_FALSE(IsEditing(suite)) << key;
+    }
+    ExpectCleanClose(suite, dialogs);
 }
 
 TEST_F(Faults, ServerThatEndedWhileTheWindowWaitedIsNotSaidToHaveStoredTheNextSave) {
@@ -460,23 +473,23 @@ public:
                 paths_ << entries.filePath();
         }
         SetWritable(false);
+        powerless_.emplace();
     }
     Q_DISABLE_COPY_MOVE(ReadOnlyFolder)
-    ~ReadOnlyFolder() { SetWritable(true); }
+    ~ReadOnlyFolder() {
+        powerless_.reset();
+        SetWritable(true);
+    }
 
 private:
     void SetWritable(bool writable) const {
         for (const QString& path : paths_)
             QFile::setPermissions(
                 path, QFile::ReadOwner | QFile::ExeOwner | (writable ? QFile::WriteOwner : QFile::ReadOwner));
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct powers[_LINUX_CAPABILITY_U32S_3]{};
-        ASSERT_EQ(syscall(SYS_capget, &header, powers), 0);
-        powers[0].effective = powers[0].permitted & ~(writable ? 0u : CAP_TO_MASK(CAP_DAC_OVERRIDE));
-        ASSERT_EQ(syscall(SYS_capset, &header, powers), 0);
     }
 
     QStringList paths_;
+    std::optional<WithoutFilePowers> powerless_;
 };
 
 TEST_F(Faults, DatabaseThatWasReadOnlyTakesTheSaveOnceItIsWritable) {

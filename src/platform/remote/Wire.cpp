@@ -141,10 +141,35 @@ void WaitOn(QTcpSocket& socket, const QDeadlineTimer& deadline, Wait wait) {
         RaiseLineError(socket);
 }
 
+// Takes what has arrived as it comes, so that the socket's buffer may be smaller than the size. Beyond the
+// largest request, the memory grows with the bytes that come, not with what a frame announces.
 QByteArray Receive(QTcpSocket& socket, qsizetype size, const QDeadlineTimer& deadline) {
-    while (socket.bytesAvailable() < size)
-        WaitOn(socket, deadline, &QTcpSocket::waitForReadyRead);
-    return socket.read(size);
+    QByteArray bytes;
+    bytes.reserve(std::min(size, kMaxRequestSize));
+    while (bytes.size() < size) {
+        if (socket.bytesAvailable() == 0)
+            WaitOn(socket, deadline, &QTcpSocket::waitForReadyRead);
+        bytes += socket.read(size - bytes.size());
+    }
+    return bytes;
+}
+
+void Skip(QTcpSocket& socket, qsizetype size, const QDeadlineTimer& deadline) {
+    for (qint64 left = size; left > 0;) {
+        if (socket.bytesAvailable() == 0)
+            WaitOn(socket, deadline, &QTcpSocket::waitForReadyRead);
+        const qint64 skipped = socket.skip(left);
+        if (skipped < 0)
+            RaiseLineError(socket);
+        left -= skipped;
+    }
+}
+
+qsizetype ReceiveFrameSize(QTcpSocket& socket, qsizetype maxSize, const QDeadlineTimer& deadline) {
+    const qsizetype size = qFromBigEndian<quint32>(Receive(socket, kHeaderSize, deadline).constData());
+    if (size > maxSize)
+        throw ESocketError(Say("数据帧太大", "oversized frame"));
+    return size;
 }
 
 }  // namespace
@@ -180,10 +205,16 @@ void SendFrame(QTcpSocket& socket, const QByteArray& frame, QDeadlineTimer deadl
 }
 
 QByteArray ReceiveFrame(QTcpSocket& socket, qsizetype maxSize, QDeadlineTimer deadline) {
-    const qsizetype size = qFromBigEndian<quint32>(Receive(socket, kHeaderSize, deadline).constData());
-    if (size > maxSize)
-        throw ESocketError(Say("数据帧太大", "oversized frame"));
-    return Receive(socket, size, deadline);
+    return Receive(socket, ReceiveFrameSize(socket, maxSize, deadline), deadline);
+}
+
+std::optional<QByteArray> ReceiveFrame(QTcpSocket& socket, qsizetype maxSize, QDeadlineTimer deadline,
+                                       const std::function<bool(qsizetype size)>& admit) {
+    const qsizetype size = ReceiveFrameSize(socket, maxSize, deadline);
+    if (admit(size))
+        return Receive(socket, size, deadline);
+    Skip(socket, size, deadline);
+    return std::nullopt;
 }
 
 }  // namespace tessor::wire

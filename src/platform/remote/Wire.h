@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -43,6 +45,11 @@ Reply DecodeReply(const QByteArray& frame);
 // Both block without an event loop, and raise ESocketError when the line fails or the deadline passes.
 void SendFrame(QTcpSocket& socket, const QByteArray& frame, QDeadlineTimer deadline);
 QByteArray ReceiveFrame(QTcpSocket& socket, qsizetype maxSize, QDeadlineTimer deadline);
+// The same for a receiver that bounds the memory its frames take: `admit` is asked with the frame's size
+// before the frame's bytes are read. A frame that it refuses is read past, and answers nothing. Either works
+// with a socket whose read buffer is smaller than the frame.
+std::optional<QByteArray> ReceiveFrame(QTcpSocket& socket, qsizetype maxSize, QDeadlineTimer deadline,
+                                       const std::function<bool(qsizetype size)>& admit);
 
 }  // namespace wire
 }  // namespace tessor

@@ -42,7 +42,10 @@ Variant Cursor::NextPacket(int size) {
 }
 
 void Cursor::Close() {
+    if (!statement_)
+        return;
     statement_.reset();
+    database_->TrimLog();
 }
 
 int Cursor::RowCount(const QString& countSql) {

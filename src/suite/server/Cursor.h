@@ -10,10 +10,13 @@
 namespace tessor::suite {
 
 // The statement stays open between packets, on a connection of its own. It therefore reads only what is asked
-// for, sees the rows as they were when it started, and blocks no writer.
+// for, sees the rows as they were when it started, and blocks no writer. While it is open, the writers' log
+// cannot start over, and grows; closing it trims the log.
 class Cursor {
 public:
     explicit Cursor(std::unique_ptr<Database> database) : database_(std::move(database)) {}
+    Q_DISABLE_COPY_MOVE(Cursor)
+    ~Cursor() { Close(); }
 
     // The text may hold a client's clauses.
     void Open(const QString& sql, const Values& params = {});

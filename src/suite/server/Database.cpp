@@ -1,7 +1,11 @@
 #include "suite/server/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <chrono>
@@ -11,6 +15,7 @@
 #include "platform/core/Waiting.h"
 #include "platform/core/Wording.h"
 #include "platform/data/Packet.h"
+#include "platform/system/Files.h"
 
 namespace tessor::suite {
 
@@ -20,6 +25,10 @@ namespace {
 constexpr std::chrono::seconds kStatementLimit{20};
 constexpr int kLockWaitMs = 3000;
 constexpr int kLockRetryMs = 20;
+
+// What the automatic checkpoints leave of the write-ahead log. A log that grew past it while a reader held an
+// old snapshot is cut back to it once the log starts over.
+constexpr qint64 kLogSizeLimit = 4 << 20;
 
 constexpr int kStepsBetweenClockChecks = 10000;
 constexpr int kPrimaryCode = 0xff;
@@ -45,23 +54,57 @@ constexpr SqliteText kSqliteTexts[] = {
     {R"(incomplete input)", "SQL文本不完整。", "The SQL text is incomplete."},
     {R"(wrong number of arguments to function (.+)\(\))", "函数%1的参数个数不对。",
      "The function %1 takes another number of arguments."},
-    {R"(string or blob too big)", "文本太长。", "The text is too long."},
     {R"(LIKE or GLOB pattern too complex)", "LIKE的模式太复杂。", "The LIKE pattern is too complex."},
     {R"(too many terms in compound SELECT)", "组合查询的部分太多。",
      "The compound query has too many parts."},
     {R"(parser stack overflow)", "SQL文本嵌套太深。", "The SQL text nests too deeply."},
-    {R"(database is locked)", "数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment."},
-    {R"(attempt to write a readonly database)", "数据库是只读的。", "The database is read-only."},
-    {R"(database disk image is malformed)", "数据库文件已损坏。", "The database file is damaged."},
-    {R"(file is not a database)", "这个文件不是数据库。", "The file is not a database."},
-    {R"(database or disk is full)", "磁盘已满。", "The disk is full."},
-    {R"(unable to open database file)", "无法打开数据库文件。", "The database file cannot be opened."},
     {R"(not authorized)", "不允许这样的语句。", "The statement is not allowed."},
+    {R"(NOT NULL constraint failed: (.+))", "“%1”不能为空。", "\"%1\" must not be empty."},
+    {R"(UNIQUE constraint failed: (.+))", "“%1”的值已经存在。", "The value of \"%1\" exists already."},
+    {R"(CHECK constraint failed: (.+))", "数据不符合规则“%1”。", "The data break the rule \"%1\"."},
+    {R"(FOREIGN KEY constraint failed)", "数据引用了不存在的记录。",
+     "The data refer to a record that does not exist."},
+};
+
+// What SQLite says of a failure when it has nothing particular to say: the same text for every failure of a
+// kind, by the primary result code.
+struct CodeText {
+    int Code;
+    const char* Chinese;
+    const char* English;
+};
+
+constexpr CodeText kCodeTexts[] = {
+    {SQLITE_ERROR, "SQL语句出错。", "The SQL statement failed."},
+    {SQLITE_PERM, "没有访问数据库文件的权限。", "There is no permission to use the database file."},
+    {SQLITE_ABORT, "操作已被中止。", "The operation was stopped."},
+    {SQLITE_BUSY, "数据库被锁定，请稍后再试。", "The database is locked. Try again in a moment."},
+    {SQLITE_LOCKED, "数据表被锁定，请稍后再试。",
+     "A table of the database is locked. Try again in a moment."},
+    {SQLITE_NOMEM, "内存不足。", "There is not enough memory."},
+    {SQLITE_READONLY, "数据库是只读的。", "The database is read-only."},
+    {SQLITE_IOERR, "读写数据库文件时出错。", "The database file could not be read or written."},
+    {SQLITE_CORRUPT, "数据库文件已损坏。", "The database file is damaged."},
+    {SQLITE_FULL, "磁盘已满。", "The disk is full."},
+    {SQLITE_CANTOPEN, "无法打开数据库文件。", "The database file cannot be opened."},
+    {SQLITE_PROTOCOL, "无法锁定数据库文件。", "The database file cannot be locked."},
+    {SQLITE_SCHEMA, "数据库的结构已更改，请再试一次。", "The database's structure has changed. Try again."},
+    {SQLITE_TOOBIG, "文本太长。", "The text is too long."},
+    {SQLITE_CONSTRAINT, "数据不符合数据库的规则。", "The data break a rule of the database."},
+    {SQLITE_MISMATCH, "数据的类型不对。", "The data are of the wrong type."},
+    {SQLITE_NOLFS, "数据库文件太大。", "The database file is too large."},
+    {SQLITE_AUTH, "不允许这样的语句。", "The statement is not allowed."},
+    {SQLITE_NOTADB, "这个文件不是数据库。", "The file is not a database."},
 };
 
 // What SQLite says, in the reader's language when the text is one of those above. Any other, such as the text
 // of a trigger's RAISE, is the database owner's own and stays as it is.
-QString SqliteMessage(const QString& text) {
+QString SqliteMessage(int code, const QString& text) {
+    if (text == QString::fromUtf8(sqlite3_errstr(code))) {
+        const auto known = std::ranges::find(kCodeTexts, code & kPrimaryCode, &CodeText::Code);
+        if (known != std::end(kCodeTexts))
+            return Say(known->Chinese, known->English);
+    }
     for (const auto& [pattern, chinese, english] : kSqliteTexts) {
         const QRegularExpressionMatch match =
             QRegularExpression(QString(R"(\A%1\z)").arg(pattern)).match(text);
@@ -76,7 +119,46 @@ QString SqliteMessage(const QString& text) {
     const int code = sqlite3_extended_errcode(database);
     if (code == SQLITE_INTERRUPT)
         throw ESqlError(Say("查询时间太长，已被中止。", "The query took too long, and was stopped."), code);
-    throw ESqlError(SqliteMessage(QString::fromUtf8(sqlite3_errmsg(database))), code);
+    throw ESqlError(SqliteMessage(code, QString::fromUtf8(sqlite3_errmsg(database))), code);
+}
+
+// Whether this process may reach the file so, with its effective rights.
+bool Permits(const QByteArray& path, int access) {
+    return faccessat(AT_FDCWD, path.constData(), access, AT_EACCESS) == 0;
+}
+
+// The files beside a database that hold its write-ahead log and the log's index.
+constexpr char kLogSuffix[] = "-wal";
+constexpr const char* kLogSuffixes[] = {kLogSuffix, "-shm"};
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// SQLite makes the log files with the mode of the database file, and they outlive the connections: those made
+// while the database was read-only would keep it so. A user who may write the database gives the log files
+// that are the user's own the database's write bits.
+void LetLogFilesBeWritten(const QByteArray& path) {
+    struct stat database {};
+    if (!Permits(path, W_OK) || stat(path.constData(), &database) != 0)
+        return;
+    const mode_t wanted = database.st_mode & kWriteBits;
+    for (const char* suffix : kLogSuffixes) {
+        const QByteArray log = path + suffix;
+        struct stat file {};
+        if (stat(log.constData(), &file) == 0 && file.st_uid == geteuid() &&
+            (file.st_mode & wanted) != wanted)
+            chmod(log.constData(), (file.st_mode | wanted) & ALLPERMS);
+    }
+}
+
+// A log file that keeps a database that the user may write from being written.
+std::optional<QString> ReadOnlyLogFile(const QByteArray& path) {
+    if (!Permits(path, W_OK))
+        return std::nullopt;
+    for (const char* suffix : kLogSuffixes) {
+        const QByteArray log = path + suffix;
+        if (Permits(log, F_OK) && !Permits(log, W_OK))
+            return NativePath(QString::fromUtf8(log));
+    }
+    return std::nullopt;
 }
 
 TFieldDef DescribeColumn(const QString& name, const QString& declared) {
@@ -184,11 +266,13 @@ TFieldDefs Statement::Columns() const {
     return columns;
 }
 
-Database::Database(const QString& path, Mode mode) : handle_(nullptr, sqlite3_close_v2) {
+Database::Database(const QString& path, Mode mode)
+    : handle_(nullptr, sqlite3_close_v2), path_(path.toUtf8()) {
     sqlite3* handle = nullptr;
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
-    const int result = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
+    LetLogFilesBeWritten(path_);
+    const int result = sqlite3_open_v2(path_.constData(), &handle, flags, nullptr);
     handle_.reset(handle);
     if (result != SQLITE_OK)
         Raise(handle);
@@ -204,6 +288,7 @@ Database::Database(const QString& path, Mode mode) : handle_(nullptr, sqlite3_cl
             return static_cast<Database*>(self)->Authorize(action, table);
         },
         this);
+    RunScript("PRAGMA journal_size_limit = " + QByteArray::number(kLogSizeLimit));
 }
 
 int Database::Authorize(int action, const char* table) const {
@@ -223,19 +308,35 @@ int Database::Authorize(int action, const char* table) const {
 }
 
 void Database::Fail() {
-    writeRefused_ = writeRefused_ || (sqlite3_extended_errcode(Handle()) & kPrimaryCode) == SQLITE_READONLY;
+    const int code = sqlite3_extended_errcode(Handle());
+    if ((code & kPrimaryCode) == SQLITE_READONLY) {
+        writeRefused_ = true;
+        if (const std::optional<QString> log = ReadOnlyLogFile(path_))
+            throw ESqlError(Say("%1是只读的。", "%1 is read-only.").arg(*log), code);
+    }
     Raise(Handle());
 }
 
 // A server inside the user's process makes the user wait for the lock, and the wait shows as one for a server
 // does.
 bool Database::WaitForLock(int tries) {
+    if (!waitsForLocks_)
+        return false;
     if (tries == 0)
         lockWait_ = QDeadlineTimer(kLockWaitMs);
     if (lockWait_.hasExpired())
         return false;
     QThread::msleep(static_cast<unsigned long>(std::clamp(Waiting::Slice(lockWait_), 0, kLockRetryMs)));
     return true;
+}
+
+void Database::TrimLog() {
+    if (QFileInfo(QString::fromUtf8(path_ + kLogSuffix)).size() <= kLogSizeLimit)
+        return;
+    const ScopedValue quick(waitsForLocks_, false);
+    // Another connection that reads an older snapshot, or writes, leaves the log as it is, to be trimmed
+    // later.
+    sqlite3_wal_checkpoint_v2(Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void Database::RestartClock() {

@@ -75,6 +75,10 @@ public:
     int Execute(const QString& sql, const Values& params = {});
     void RunScript(const QByteArray& script);
 
+    // A write-ahead log that has grown past its usual size while readers held it back goes into the database
+    // and is emptied, when no other connection reads an older snapshot or writes. It does not wait for them.
+    void TrimLog();
+
     // A statement is interrupted when its time is up. Preparing starts the clock; so does this.
     void RestartClock();
 
@@ -93,10 +97,12 @@ private:
     [[noreturn]] void Fail();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    QByteArray path_;
     QDeadlineTimer deadline_{QDeadlineTimer::Forever};
     QDeadlineTimer lockWait_;
     std::optional<QString> guardedTable_;  // set while a client's text is prepared
     bool writeRefused_ = false;
+    bool waitsForLocks_ = true;
 };
 
 // Takes the write lock at once, and undoes everything unless it is committed.

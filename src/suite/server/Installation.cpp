@@ -33,7 +33,8 @@ void SampleFileFunction(sqlite3_context* context, int, sqlite3_value** args) {
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(args[0])));
     const QByteArray content = ReadSample(kSampleScripts + name);
     if (content.isEmpty())
-        sqlite3_result_error(context, "no such sample file", -1);
+        sqlite3_result_error(context,
+                             Say("没有示例文件%1。", "There is no sample file %1.").arg(name).toUtf8(), -1);
     else
         sqlite3_result_text(context, content.constData(), static_cast<int>(content.size()), SQLITE_TRANSIENT);
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMap>
 #include <random>
 
@@ -287,6 +288,26 @@ TEST_P(Records, FirstPacketCostsAFractionOfALargeTable) {
     }
     EXPECT_EQ(client.Records->RecordCount(), kAdded + 50);
     EXPECT_LT(firstPacket.count() * 40, timer.nsecsElapsed());
+}
+
+// A window that holds a partly fetched result keeps the other users' saves from leaving the log.
+TEST_P(Records, LeaveTheLogAtItsUsualSizeOnceTheResultThatHeldItBackIsClosed) {
+    suite::Database writer(home.DatabasePath());
+    writer.RunScript("PRAGMA synchronous = OFF");
+    const auto save = [&] {
+        for (int saves = 0; saves < 2000; ++saves)
+            writer.Execute("UPDATE PKVMB SET MB019 = ? WHERE MB002 = '2401'", {QString::number(saves)});
+    };
+    const auto logSize = [&] { return QFileInfo(home.DatabasePath() + "-wal").size(); };
+    save();
+    const qint64 usual = logSize();
+
+    Client reader(port);
+    reader.Records->Open();
+    save();
+    EXPECT_GT(logSize(), usual);
+    reader.Records->Close();
+    EXPECT_LE(logSize(), usual);
 }
 
 TEST_P(Records, FollowAPlainModelThroughRandomWork) {

@@ -2,10 +2,16 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTcpSocket>
+#include <QtEndian>
 #include <csignal>
 #include <random>
 
+#include "kit/Ui.h"
+#include "platform/core/Scope.h"
+#include "platform/data/Provider.h"
 #include "platform/remote/Wire.h"
 #include "suite/server/Client.h"
 
@@ -130,6 +136,81 @@ TEST_F(Socket, SilentServerGivesAnErrorInTime) {
     kill(static_cast<pid_t>(home.ServerProcessId()), SIGCONT);
     // The late answer must not be taken for that of another call.
     EXPECT_THROW(server.Call("Whatis", "SQLTYPE"), ESocketError);
+}
+
+constexpr char kBusy[] = "The application server is busy. Try again in a moment.";
+
+TEST(ServerUnderLoad, RefusesTheConnectionsThatItsDescriptorsCannotServeAndServesTheOthers) {
+    const ThreadLanguage english(Language::English);
+    SampleHome home;
+    // With its soft limit the server could serve nobody; it raises it to the hard one.
+    const int port = home.StartServer(SampleHome::DescriptorLimits{64, 256});
+    std::vector<std::unique_ptr<Client>> served;
+    QString refusal;
+    for (int tries = 0; tries < 100 && refusal.isEmpty(); ++tries) {
+        try {
+            auto client = std::make_unique<Client>(port);
+            // Each holds the results that a window holds open.
+            client->Records->Open();
+            client->Server.Call(provider::kOpen, "pvdColor", 1);
+            served.push_back(std::move(client));
+        } catch (const EAutomationError& error) {
+            refusal = error.Message();
+        }
+    }
+    EXPECT_EQ(refusal, kBusy);
+    EXPECT_GT(served.size(), 10u);
+    {
+        const ThreadLanguage chinese(Language::Simplified);
+        EXPECT_EQ(ErrorOf([&] { Client refused(port); }), "应用服务器正忙，请稍后再试。");
+    }
+
+    for (const auto& client : served)
+        EXPECT_EQ(client->Rows({"MB002"}).size(), 50);
+    served.pop_back();
+    EXPECT_TRUE(
+        kit::WaitUntil([&] { return Attempt([&] { served.push_back(std::make_unique<Client>(port)); }); }));
+}
+
+TEST_F(Socket, RequestsOnTheirWayHoldBoundedMemory) {
+    const auto residentMegabytes = [&] {
+        QFile status(QString("/proc/%1/status").arg(home.ServerProcessId()));
+        status.open(QIODevice::ReadOnly);
+        return QRegularExpression(R"(VmRSS:\s+(\d+) kB)").match(status.readAll()).captured(1).toLong() >> 10;
+    };
+    [[maybe_unused]] const long before = residentMegabytes();
+
+    // Each announces the largest request, and sends most of it.
+    constexpr int kSenders = 40;
+    constexpr qsizetype kSent = 7 << 20;
+    QByteArray announced(sizeof(quint32), Qt::Uninitialized);
+    qToBigEndian(static_cast<quint32>(wire::kMaxRequestSize), announced.data());
+    std::vector<std::unique_ptr<QTcpSocket>> senders;
+    for (int sender = 0; sender < kSenders; ++sender) {
+        auto& socket = senders.emplace_back(std::make_unique<QTcpSocket>());
+        socket->connectToHost(SampleHome::kServerAddress, port);
+        ASSERT_TRUE(socket->waitForConnected());
+        socket->write(announced + QByteArray(kSent, 'x'));
+    }
+    ASSERT_TRUE(kit::WaitUntil(
+        [&] {
+            return std::ranges::all_of(senders, [](const auto& socket) {
+                return socket->bytesToWrite() == 0 || (socket->waitForBytesWritten(10), false);
+            });
+        },
+        20'000));
+    // The address sanitizer's allocator keeps what is freed, so only a plain build shows what the server
+    // holds: the memory for requests, a buffer for each connection, and some room.
+#ifndef __SANITIZE_ADDRESS__
+    constexpr long kMostGrowthMb = 100;
+    EXPECT_LT(residentMegabytes() - before, kMostGrowthMb)
+        << "while " << kSenders * kSent / (1 << 20) << " MB are on their way";
+#endif
+
+    // A connection is served on, but its request that needs more memory than is left is refused.
+    Client client(port);
+    EXPECT_EQ(ErrorOf([&] { client.Server.Call("Whatis", QString(1 << 20, 'x')); }).left(100), kBusy);
+    EXPECT_EQ(client.Server.Call("Whatis", "SQLTYPE"), Variant(0));
 }
 
 }  // namespace
