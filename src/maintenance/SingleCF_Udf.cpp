@@ -25,6 +25,8 @@ void TfrmSingle::SetupUDFControls() {
     TfrmBase::SetupUDFControls();
     if (!DataModule)
         return;
+    // Each label and visibility would otherwise lay the grid out anew: once for all the fields is enough.
+    const ControlsDisabled quiet(Data().cdsMain);
     std::vector<Variant> captions;
     QString plainCaption;
     int found = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Scope.h"
@@ -38,14 +39,36 @@ TWinControl* LastControlOn(const TTabSheet& page, const TComponent& owner) {
     return last;
 }
 
-// An empty name is the field of none, although that is what an unbound component answers.
-std::vector<TComponent*> ComponentsOfField(const TComponent& form, const QString& fieldName) {
-    std::vector<TComponent*> components = form.Components();
-    std::erase_if(components, [&](TComponent* component) {
-        return fieldName.isEmpty() || !SameText(GetStrPropByName(component, "DataField"), fieldName);
-    });
-    return components;
-}
+// The components of a form that show each of a list of fields. Each component's field is read once for the
+// whole list, at the first field asked for: reading a property by its name costs far more than comparing
+// names.
+class FieldComponents {
+public:
+    explicit FieldComponents(const TComponent& form) : form_(form) {}
+
+    // An empty name is the field of none, although that is what an unbound component answers.
+    std::vector<TComponent*> Of(const QString& fieldName) {
+        std::vector<TComponent*> components;
+        if (fieldName.isEmpty())
+            return components;
+        if (!bound_) {
+            bound_.emplace();
+            for (TComponent* component : form_.Components()) {
+                if (QString field = GetStrPropByName(component, "DataField"); !field.isEmpty())
+                    bound_->emplace_back(component, std::move(field));
+            }
+        }
+        for (const auto& [component, field] : *bound_) {
+            if (SameText(field, fieldName))
+                components.push_back(component);
+        }
+        return components;
+    }
+
+private:
+    const TComponent& form_;
+    std::optional<std::vector<std::pair<TComponent*, QString>>> bound_;
+};
 
 }  // namespace
 
@@ -87,9 +110,10 @@ TLastTabControls GetLastTabControls(TPageControl* pageControl) {
 }
 
 void ColorControlsByField(TComponent* form, const QString& fields, const QString& separator, TColor color) {
+    FieldComponents shown(*form);
     QString rest = fields;
     for (QString field; !(field = Trim(FetchToken(rest, separator))).isEmpty();) {
-        for (TComponent* component : ComponentsOfField(*form, field)) {
+        for (TComponent* component : shown.Of(field)) {
             const bool keyColorOnly =
                 dynamic_cast<TwwDBComboBox*>(component) || dynamic_cast<IKeyColorOnly*>(component);
             if (!keyColorOnly || color == kKeyFieldColor)
@@ -99,9 +123,10 @@ void ColorControlsByField(TComponent* form, const QString& fields, const QString
 }
 
 void EnableControlsByField(TComponent* form, const QString& fields, const QString& separator, bool enabled) {
+    FieldComponents shown(*form);
     for (QString rest = fields; !rest.isEmpty();) {
         const QString field = Trim(GetToken(Trim(FetchToken(rest, separator)), " ", 1));
-        for (TComponent* component : ComponentsOfField(*form, field))
+        for (TComponent* component : shown.Of(field))
             SetOrdPropByName(component, "Enabled", enabled);
     }
 }

@@ -100,6 +100,12 @@ void TWinControl::Realign() {
 }
 
 void TWinControl::AlignControls() {
+    // A page of many edits is aligned at every change to one of them, and usually all keep the place they
+    // were given.
+    if (std::ranges::all_of(controls_, [](const TControl* child) {
+            return child->align_ == alNone && child->anchors_ == (akLeft | akTop);
+        }))
+        return;
     // By index: a child's handlers may add or free controls.
     QRect free = AlignRect();
     for (const TAlign align : {alTop, alBottom, alLeft, alRight, alClient, alNone}) {
