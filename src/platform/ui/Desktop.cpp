@@ -97,18 +97,25 @@ QString ManagerName(xcb_connection_t* connection) {
     return name ? QString::fromUtf8(name->Bytes) : QString();
 }
 
-// The resolution at which the desktop's own programs draw their fonts, in dots per inch.
-double DesktopDpi(xcb_connection_t* connection) {
-    const auto resources = ReadProperty(connection, RootWindow(connection), XCB_ATOM_RESOURCE_MANAGER);
-    for (const QByteArray& line : resources ? resources->Bytes.split('\n') : QByteArrayList()) {
-        if (line.startsWith("Xft.dpi:")) {
-            bool ok = false;
-            const double dpi = line.mid(qstrlen("Xft.dpi:")).trimmed().toDouble(&ok);
-            if (ok && dpi > 0)
-                return dpi;
+// The resolution at which the desktop's own programs draw their fonts, in dots per inch. Read once, like the
+// title bar that it serves.
+double DesktopDpi() {
+    static const double dpi = [] {
+        xcb_connection_t* connection = XConnection();
+        const auto resources =
+            connection ? ReadProperty(connection, RootWindow(connection), XCB_ATOM_RESOURCE_MANAGER)
+                       : std::nullopt;
+        for (const QByteArray& line : resources ? resources->Bytes.split('\n') : QByteArrayList()) {
+            if (line.startsWith("Xft.dpi:")) {
+                bool ok = false;
+                const double named = line.mid(qstrlen("Xft.dpi:")).trimmed().toDouble(&ok);
+                if (ok && named > 0)
+                    return named;
+            }
         }
-    }
-    return kDesktopDpi;
+        return kDesktopDpi;
+    }();
+    return dpi;
 }
 
 // How the desktop lays out a title bar: the font of its title, and what stands beside the title.
@@ -225,7 +232,7 @@ std::optional<QMargins> AnnouncedFrame(QWidget& window) {
 
 int TitleBarWidth(const QString& caption) {
     const TitleBar& bar = DesktopTitleBar();
-    const double dpi = XConnection() ? DesktopDpi(XConnection()) : kDesktopDpi;
+    const double dpi = DesktopDpi();
     // Measured at the size that the desktop draws in, since small sizes of a font need not be narrower in
     // proportion.
     QFont font(bar.Family);
