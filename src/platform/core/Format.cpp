@@ -1,6 +1,5 @@
 #include "platform/core/Format.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -91,32 +90,79 @@ std::optional<QString> FormatArgument(QChar type, std::optional<int> precision, 
     return std::nullopt;
 }
 
+// A placeholder: %[index:][-][width][.precision]type, each part but the % optional, the numbers of one or
+// two, three and three digits at most. Without a type, as at the end of the text or of a line, it fits
+// nothing.
+struct Placeholder {
+    std::optional<int> Index;
+    bool LeftAligned = false;
+    int Width = 0;
+    std::optional<int> Precision;
+    QChar Type;  // null without one
+    qsizetype End;
+
+    Placeholder(const QString& pattern, qsizetype percent) : End(percent + 1) {
+        const auto digits = [&](qsizetype from, int most) {
+            qsizetype to = from;
+            while (to < pattern.size() && to - from < most && IsAsciiDigit(pattern[to]))
+                ++to;
+            return to - from;
+        };
+        const auto number = [&](qsizetype from, qsizetype count) {
+            return QStringView(pattern).mid(from, count).toInt();
+        };
+        if (const qsizetype count = digits(End, kIndexDigits);
+            count > 0 && End + count < pattern.size() && pattern[End + count] == ':') {
+            Index = number(End, count);
+            End += count + 1;
+        }
+        if (End < pattern.size() && pattern[End] == '-') {
+            LeftAligned = true;
+            ++End;
+        }
+        const qsizetype width = digits(End, kSizeDigits);
+        Width = number(End, width);
+        End += width;
+        if (End + 1 < pattern.size() && pattern[End] == '.') {
+            if (const qsizetype count = digits(End + 1, kSizeDigits); count > 0) {
+                Precision = number(End + 1, count);
+                End += 1 + count;
+            }
+        }
+        if (End < pattern.size() && pattern[End] != '\n')
+            Type = pattern[End++];
+    }
+
+    static constexpr int kIndexDigits = 2;
+    static constexpr int kSizeDigits = 3;
+
+    static bool IsAsciiDigit(QChar c) { return c >= '0' && c <= '9'; }
+};
+
 }  // namespace
 
 QString FormatList(const QString& pattern, std::span<const Variant> args) {
-    enum Group { Index = 1, LeftAligned, Width, Precision, Type };
-    static const QRegularExpression kPlaceholder(R"(%(?:(\d{1,2}):)?(-)?(\d{1,3})?(?:\.(\d{1,3}))?(.?))");
     QString result;
     qsizetype copied = 0;
     std::size_t next = 0;
-    for (const QRegularExpressionMatch& match : kPlaceholder.globalMatch(pattern)) {
-        result += QStringView(pattern).mid(copied, match.capturedStart() - copied);
-        copied = match.capturedEnd();
-        if (match.captured() == "%%") {
+    for (qsizetype start = pattern.indexOf('%'); start >= 0; start = pattern.indexOf('%', copied)) {
+        result += QStringView(pattern).mid(copied, start - copied);
+        const Placeholder placeholder(pattern, start);
+        copied = placeholder.End;
+        if (placeholder.Type == '%' && placeholder.End == start + 2) {
             result += '%';
             continue;
         }
-        next = TryStrToInt(match.captured(Index)).value_or(next);
-        const QString type = match.captured(Type).toLower();
+        next = placeholder.Index.value_or(next);
         std::optional<QString> text;
-        if (next < args.size() && !type.isEmpty())
-            text = FormatArgument(type[0], TryStrToInt(match.captured(Precision)), args[next++]);
+        if (next < args.size() && !placeholder.Type.isNull())
+            text = FormatArgument(placeholder.Type.toLower(), placeholder.Precision, args[next++]);
         if (!text)
             throw EConvertError(
                 Say("格式“%1”无效或与它的参数不符", "Format '%1' is invalid or does not fit its arguments")
                     .arg(pattern));
-        const int width = match.captured(Width).toInt();
-        result += match.hasCaptured(LeftAligned) ? text->leftJustified(width) : text->rightJustified(width);
+        result += placeholder.LeftAligned ? text->leftJustified(placeholder.Width)
+                                          : text->rightJustified(placeholder.Width);
     }
     return result + pattern.mid(copied);
 }

@@ -28,6 +28,15 @@ TEST(Format, FillsPlaceholdersAndRefusesThoseThatDoNotFit) {
                     testing::ThrowsMessage<EConvertError>(
                         testing::StrEq(std::string("格式“") + pattern + "”无效或与它的参数不符")));
     EXPECT_EQ(FormatLeniently("Bad %d ", "value"), "Bad %d value");
+
+    const std::pair<const char*, const char*> kFitting[] = {
+        {"%1:d|%0:s", "7|ab"}, {"%-4s|%3d", "ab  |  7"}, {"%.1s%d", "a7"},
+        {"%%%s%%", "%ab%"},    {"%s%1:x", "ab7"},
+    };
+    for (const auto& [pattern, text] : kFitting)
+        EXPECT_EQ(Format(pattern, "ab", 7), text) << pattern;
+    for (const char* pattern : {"%123:d", "%.d", "%s%", "%s%\n", "%-%", "%1:%", "%2:s", "%1234d", "%3.1234f"})
+        EXPECT_THROW(Format(pattern, "ab", 7), EConvertError) << pattern;
 }
 
 TEST(Format, DisplayFormats) {
