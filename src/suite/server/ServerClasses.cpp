@@ -9,9 +9,12 @@ namespace tessor::suite {
 
 // Programs connect to the lookup-data server, but call nothing on it.
 ServerClasses::ServerClasses(const QString& home)
-    : program_(kProgramServerClass, [home] { return std::make_shared<ProgramServer>(home); }),
+    : spares_(std::make_shared<SpareConnections>()),
+      program_(kProgramServerClass,
+               [home, spares = spares_] { return std::make_shared<ProgramServer>(home, spares); }),
       lookup_(kLookupServerClass, [] { return std::make_shared<Dispatch>(); }),
-      company_(kCompanyServerClass, [home] { return std::make_shared<CompanyServer>(home); }) {
+      company_(kCompanyServerClass,
+               [home, spares = spares_] { return std::make_shared<CompanyServer>(home, spares); }) {
     // What the server says to a Traditional client is converted as the client's other texts are.
     SetTraditionalWording(ToTraditional);
 }

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "platform/core/Automation.h"
 
 namespace tessor::suite {
+
+class SpareConnections;
 
 inline constexpr char kProgramServerClass[] = "VrkQT58S.Class1";
 inline constexpr char kLookupServerClass[] = "ZavloS.Class1";
@@ -19,6 +22,7 @@ public:
     explicit ServerClasses(const QString& home);
 
 private:
+    std::shared_ptr<SpareConnections> spares_;
     AutomationClass program_;
     AutomationClass lookup_;
     AutomationClass company_;
