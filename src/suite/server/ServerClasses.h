@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <memory>
+#include <mutex>
 
 #include "platform/core/Automation.h"
 
@@ -22,7 +23,12 @@ public:
     explicit ServerClasses(const QString& home);
 
 private:
-    std::shared_ptr<SpareConnections> spares_;
+    // The servers' spare connections live while one of the servers does: a server process whose clients have
+    // all gone leaves the databases closed, as one that never had a client does.
+    std::shared_ptr<SpareConnections> Spares();
+
+    std::mutex sparesMutex_;
+    std::weak_ptr<SpareConnections> spares_;
     AutomationClass program_;
     AutomationClass lookup_;
     AutomationClass company_;

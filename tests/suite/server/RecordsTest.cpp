@@ -389,24 +389,28 @@ int ConnectionsTo(const QString& path) {
 }
 
 // A window logs in to the company's server and to its program's, and opens its records and their colours,
-// which stay open, and its schemes, which it reads whole, more than once.
+// which stay open, and its schemes, which it reads whole, more than once. Once it has gone, nothing is open.
 TEST(Connections, AreOneForEachResultLeftOpenAndOneForAllTheRest) {
     const SampleHome home;
     const suite::ServerClasses classes{home.Path()};
-    const Variant company = CreateAutomationObject(suite::kCompanyServerClass);
-    ASSERT_EQ(company.Call("Connect", "ADMIN", "DEMO", "DEMO"), Variant(0));
-    Client client(Client::kInProcess);
-    client.Records->Open();
-    client.Server.Call(provider::kOpen, "pvdColor", 40);
-    for (int schemes = 0; schemes < 3; ++schemes)
-        client.Server.Call(provider::kOpen, "pvdConSave", 0);
-    company.Call("GetUserDefine", "PKVI17", "Options");
-    EXPECT_EQ(ConnectionsTo(home.DatabasePath()), 3);
+    {
+        const Variant company = CreateAutomationObject(suite::kCompanyServerClass);
+        ASSERT_EQ(company.Call("Connect", "ADMIN", "DEMO", "DEMO"), Variant(0));
+        Client client(Client::kInProcess);
+        client.Records->Open();
+        client.Server.Call(provider::kOpen, "pvdColor", 40);
+        for (int schemes = 0; schemes < 3; ++schemes)
+            client.Server.Call(provider::kOpen, "pvdConSave", 0);
+        company.Call("GetUserDefine", "PKVI17", "Options");
+        EXPECT_EQ(ConnectionsTo(home.DatabasePath()), 3);
 
-    // The next query, read whole, and its colours take the connections that their first results gave back.
-    client.Query("MB002 > '2440'");
-    client.Server.Call(provider::kOpen, "pvdColor", 40);
-    EXPECT_EQ(ConnectionsTo(home.DatabasePath()), 3);
+        // The next query, read whole, and its colours take the connections that their first results gave
+        // back.
+        client.Query("MB002 > '2440'");
+        client.Server.Call(provider::kOpen, "pvdColor", 40);
+        EXPECT_EQ(ConnectionsTo(home.DatabasePath()), 3);
+    }
+    EXPECT_EQ(ConnectionsTo(home.DatabasePath()), 0);
 }
 
 }  // namespace
