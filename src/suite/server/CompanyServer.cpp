@@ -12,7 +12,8 @@ constexpr char kAllPrograms[] = "********************";
 
 }  // namespace
 
-CompanyServer::CompanyServer(const QString& home) : SessionServer(home) {
+CompanyServer::CompanyServer(const QString& home, std::shared_ptr<SpareConnections> spares)
+    : SessionServer(home, std::move(spares)) {
     Publish("Connect", [this](const QString& user, const QString& company, const QString& database) -> int {
         return session_.Login(user, company, database);
     });

@@ -11,7 +11,7 @@ namespace tessor::suite {
 
 class CompanyServer : public SessionServer {
 public:
-    explicit CompanyServer(const QString& home);
+    CompanyServer(const QString& home, std::shared_ptr<SpareConnections> spares);
 
 private:
     // One read-only statement in dialect 0. Answers [column names, rows].

@@ -6,15 +6,17 @@
 #include <optional>
 
 #include "suite/server/Database.h"
+#include "suite/server/Session.h"
 
 namespace tessor::suite {
 
 // The statement stays open between packets, on a connection of its own. It therefore reads only what is asked
 // for, sees the rows as they were when it started, and blocks no writer. While it is open, the writers' log
-// cannot start over, and grows; closing it trims the log.
+// cannot start over, and grows; closing it trims the log. The connection is the session's, lent while the
+// statement is open: a result that is read whole in its first packet holds none.
 class Cursor {
 public:
-    explicit Cursor(std::unique_ptr<Database> database) : database_(std::move(database)) {}
+    explicit Cursor(Session& session) : session_(session) {}
     Q_DISABLE_COPY_MOVE(Cursor)
     ~Cursor() { Close(); }
 
@@ -30,7 +32,8 @@ public:
 private:
     void Advance();
 
-    std::unique_ptr<Database> database_;
+    Session& session_;
+    std::unique_ptr<Database> database_;  // while the statement is open, or kept when it cannot be lent
     std::optional<Statement> statement_;  // stands on the first row not yet delivered
     TFieldDefs columns_;
     int delivered_ = 0;

@@ -330,6 +330,11 @@ bool Database::WaitForLock(int tries) {
     return true;
 }
 
+bool Database::Reusable() const {
+    return !writeRefused_ && sqlite3_get_autocommit(Handle()) && !sqlite3_next_stmt(Handle(), nullptr) &&
+           sqlite3_db_readonly(Handle(), "main") == 0;
+}
+
 void Database::TrimLog() {
     if (QFileInfo(QString::fromUtf8(path_ + kLogSuffix)).size() <= kLogSizeLimit)
         return;

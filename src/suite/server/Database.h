@@ -83,9 +83,13 @@ public:
     void RestartClock();
 
     sqlite3* Handle() const { return handle_.get(); }
+    const QByteArray& Path() const { return path_; }
     // True once a write was refused because the file was read-only when this connection opened it. Only a new
     // connection can write, should the file have become writable since.
     bool WriteRefused() const { return writeRefused_; }
+    // True when the connection holds no statement or transaction, and can write as far as it knows: it can
+    // serve another request as a new one would.
+    bool Reusable() const;
 
 private:
     friend class Statement;

@@ -20,7 +20,8 @@ QString Flag(bool value) {
 
 }  // namespace
 
-ProgramServer::ProgramServer(const QString& home) : SessionServer(home) {
+ProgramServer::ProgramServer(const QString& home, std::shared_ptr<SpareConnections> spares)
+    : SessionServer(home, std::move(spares)) {
     Publish("Connect", &ProgramServer::Connect);
     Publish("SvrData", &ProgramServer::SvrData);
     Publish("Whatis", &ProgramServer::Whatis);
@@ -102,9 +103,7 @@ ProgramServer::Provider ProgramServer::ProviderNamed(const QString& name) {
 }
 
 Cursor& ProgramServer::CursorOf(Provider provider) {
-    if (!cursors_.contains(provider))
-        cursors_.emplace(provider, session_.OpenDatabase());
-    return cursors_.at(provider);
+    return cursors_.try_emplace(provider, session_).first->second;
 }
 
 void ProgramServer::DataRequest(const QString& provider, const Variant& request) {

@@ -14,7 +14,7 @@ namespace tessor::suite {
 
 class ProgramServer : public SessionServer {
 public:
-    explicit ProgramServer(const QString& home);
+    ProgramServer(const QString& home, std::shared_ptr<SpareConnections> spares);
 
 private:
     enum class Provider { Records, Colours, Schemes };

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+#include <mutex>
 
 #include "platform/core/Automation.h"
 
 namespace tessor::suite {
+
+class SpareConnections;
 
 inline constexpr char kProgramServerClass[] = "VrkQT58S.Class1";
 inline constexpr char kLookupServerClass[] = "ZavloS.Class1";
@@ -19,6 +23,12 @@ public:
     explicit ServerClasses(const QString& home);
 
 private:
+    // The servers' spare connections live while one of the servers does: a server process whose clients have
+    // all gone leaves the databases closed, as one that never had a client does.
+    std::shared_ptr<SpareConnections> Spares();
+
+    std::mutex sparesMutex_;
+    std::weak_ptr<SpareConnections> spares_;
     AutomationClass program_;
     AutomationClass lookup_;
     AutomationClass company_;

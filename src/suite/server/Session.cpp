@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "platform/core/Scope.h"
 #include "platform/system/Files.h"
 #include "suite/server/Installation.h"
 #include "suite/server/SqlDialect.h"
@@ -9,6 +10,9 @@
 namespace tessor::suite {
 
 namespace {
+
+// Enough for the results that a window keeps open beside its session's connection.
+constexpr std::size_t kMostSpares = 2;
 
 std::optional<User> FindUser(Database& data, const QString& id) {
     const std::vector<Values> rows = data.Select(
@@ -37,13 +41,30 @@ bool User::May(Action action, const QString& creator, const QString& creatorGrou
     return rights.mid(static_cast<int>(action), 1) == "Y";
 }
 
+std::unique_ptr<Database> SpareConnections::Take(const QString& path) {
+    const QByteArray file = path.toUtf8();
+    const std::scoped_lock lock(mutex_);
+    const auto spare = std::ranges::find(spare_, file, &Database::Path);
+    if (spare == spare_.end())
+        return nullptr;
+    std::unique_ptr<Database> database = std::move(*spare);
+    spare_.erase(spare);
+    return database;
+}
+
+void SpareConnections::Give(std::unique_ptr<Database> database) {
+    const std::scoped_lock lock(mutex_);
+    if (spare_.size() < kMostSpares)
+        spare_.push_back(std::move(database));
+}
+
 LoginResult Session::Login(const QString& user, const QString& company, const QString& database) {
-    *this = Session(home_);
+    *this = Session(home_, spares_);
     const QString path = DatabasePath(home_, database);
     if (!IsPlainFileName(database) || !QFileInfo::exists(path))
         return kUnknownCompany;
     try {
-        auto data = std::make_unique<Database>(path);
+        std::unique_ptr<Database> data = Connect(path);
         if (data->SelectValue("SELECT 1 FROM COMPANIES WHERE COMPANY_ID = ?", {company}).IsEmpty())
             return kUnknownCompany;
         user_ = FindUser(*data, user);
@@ -65,9 +86,11 @@ const User& Session::CurrentUser() const {
     return *user_;
 }
 
-void Session::BeginRequest() {
+void Session::EndRequest() {
     if (data_ && data_->WriteRefused())
-        data_ = OpenDatabase();
+        data_.reset();
+    if (data_)
+        Release(data_);
 }
 
 Database& Session::Data() {
@@ -76,9 +99,31 @@ Database& Session::Data() {
     return *data_;
 }
 
+std::unique_ptr<Database> Session::Borrow() {
+    if (data_ && data_->Reusable())
+        return std::move(data_);
+    return OpenDatabase();
+}
+
+// The empty database of a session without a login stays its own.
+void Session::Release(std::unique_ptr<Database>& database) {
+    if (!database->Reusable())
+        return;
+    if (user_)
+        spares_->Give(std::move(database));
+    else if (!data_)
+        data_ = std::move(database);
+}
+
+std::unique_ptr<Database> Session::Connect(const QString& path) const {
+    if (std::unique_ptr<Database> spare = spares_->Take(path))
+        return spare;
+    return std::make_unique<Database>(path);
+}
+
 std::unique_ptr<Database> Session::OpenDatabase() const {
     if (user_)
-        return std::make_unique<Database>(DatabasePath(home_, databaseName_));
+        return Connect(DatabasePath(home_, databaseName_));
     auto empty = std::make_unique<Database>(":memory:", Database::Mode::Create);
     empty->RunScript(CompanyTablesScript());
     return empty;
@@ -99,7 +144,7 @@ bool Session::IsTextColumn(const QString& name) {
 }
 
 Variant SessionServer::Invoke(const QString& member, std::span<Variant> args) {
-    session_.BeginRequest();
+    const ScopeExit end([this] { session_.EndRequest(); });
     return Dispatch::Invoke(member, args);
 }
 

@@ -26,7 +26,7 @@ constexpr std::chrono::seconds kFrameLimit{10};
 // session and of the open results of its three providers, each with the database file and its log.
 constexpr int kDescriptorsPerConnection = 2 + 4 * 2;
 // The process's own: the listening socket, the standard streams, what Qt and SQLite share among the
-// connections, and the connections being refused.
+// connections, the spare database connections, and the connections being refused.
 constexpr int kReservedDescriptors = 64;
 // A refused connection is told why on a thread of its own; one beyond these is closed at once.
 constexpr int kMostRefusals = 8;

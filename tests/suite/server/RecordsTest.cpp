@@ -1,11 +1,13 @@
 // The client data set and the application server together, in one process and over a socket.
 #include <gmock/gmock.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
 #include <random>
 
+#include "platform/data/Provider.h"
 #include "suite/server/Client.h"
 #include "suite/server/Database.h"
 
@@ -310,6 +312,25 @@ TEST_P(Records, LeaveTheLogAtItsUsualSizeOnceTheResultThatHeldItBackIsClosed) {
     EXPECT_LE(logSize(), usual);
 }
 
+// While the rest of the records waits, the same user's session reads the other providers and saves a change,
+// and another user changes the rest: it comes as it was when the result started.
+TEST_P(Records, LeftWaitingComeAsTheyWereWhileTheirSessionGoesOn) {
+    const QString rest = "SELECT MB002, MB019 FROM PKVMB WHERE MB002 > '2440' ORDER BY 1";
+    const QStringList before = home.Rows(rest);
+    Client client(port);
+    client.Records->Open();
+    ASSERT_EQ(client.Records->RecordCount(), 40);
+    home.Execute("UPDATE PKVMB SET MB019 = 'later' WHERE MB002 > '2440'");
+    client.Server.Call(provider::kOpen, "pvdColor", 40);
+    client.Server.Call(provider::kOpen, "pvdConSave", 0);
+    client.Edit("2401", "mine");
+    EXPECT_EQ(client.Save(), "");
+
+    EXPECT_EQ(client.Rows({"MB002", "MB019"}).mid(40), before);
+    EXPECT_EQ(home.Setting("2401", "MB019"), "mine");
+    EXPECT_EQ(home.Query("SELECT count(*) FROM PKVMB WHERE MB019 = 'later'"), "10");
+}
+
 TEST_P(Records, FollowAPlainModelThroughRandomWork) {
     using Model = QMap<QString, QString>;  // the remark of each document type
     const auto rowsOf = [](const Model& model) {
@@ -355,6 +376,41 @@ TEST_P(Records, FollowAPlainModelThroughRandomWork) {
         rows.sort();
         ASSERT_EQ(rows, rowsOf(shown)) << "step " << step;
     }
+}
+
+// The connections of this process to the file, by the descriptors that they hold open on it.
+int ConnectionsTo(const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    for (QDirIterator descriptors("/proc/self/fd", QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+         descriptors.hasNext();)
+        count += descriptors.nextFileInfo().symLinkTarget() == file;
+    return count;
+}
+
+// A window logs in to the company's server and to its program's, and opens its records and their colours,
+// which stay open, and its schemes, which it reads whole, more than once. Once it has gone, nothing is open.
+TEST(Connections, AreOneForEachResultLeftOpenAndOneForAllTheRest) {
+    const SampleHome home;
+    const suite::ServerClasses classes{home.Path()};
+    {
+        const Variant company = CreateAutomationObject(suite::kCompanyServerClass);
+        ASSERT_EQ(company.Call("Connect", "ADMIN", "DEMO", "DEMO"), Variant(0));
+        Client client(Client::kInProcess);
+        client.Records->Open();
+        client.Server.Call(provider::kOpen, "pvdColor", 40);
+        for (int schemes = 0; schemes < 3; ++schemes)
+            client.Server.Call(provider::kOpen, "pvdConSave", 0);
+        company.Call("GetUserDefine", "PKVI17", "Options");
+        EXPECT_EQ(ConnectionsTo(home.DatabasePath()), 3);
+
+        // The next query, read whole, and its colours take the connections that their first results gave
+        // back.
+        client.Query("MB002 > '2440'");
+        client.Server.Call(provider::kOpen, "pvdColor", 40);
+        EXPECT_EQ(ConnectionsTo(home.DatabasePath()), 3);
+    }
+    EXPECT_EQ(ConnectionsTo(home.DatabasePath()), 0);
 }
 
 }  // namespace
