@@ -22,7 +22,7 @@ TKVForm::TKVForm(TComponent* owner)
 
 void TKVForm::FormCreate(QObject*) {
     for (TComponent* component : Components()) {
-        SetStrPropByName(component, "ImeName", {});
+        SetStrPropByName(component, QStringLiteral("ImeName"), {});
         if (TFont* font = HasEnglishInterface() ? GetObjectPropByName<TFont>(component, "Font") : nullptr) {
             font->SetCharset(kGBCharset);
             font->SetName("Tahoma");

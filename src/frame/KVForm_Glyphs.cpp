@@ -15,21 +15,29 @@ namespace {
 
 constexpr int kDarkBelow = 384;  // of red + green + blue
 
-// The dark pixels, and the light ones on the picture's outline.
+// The dark pixels, and the light ones on the picture's outline. The pixels are read as the words of 32-bit
+// rows, which hold what QImage::pixel would give for each.
 std::vector<QPoint> ShapeOf(const TBitmap& glyph) {
-    const QImage& image = glyph.Image();
+    const QImage image = glyph.Image().convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = glyph.TransparentPixel();
-    const auto isClear = [&](int x, int y) {
-        return image.pixel(std::clamp(x, 0, image.width() - 1), std::clamp(y, 0, image.height() - 1)) ==
-               transparent;
+    const int width = image.width();
+    const int height = image.height();
+    const auto row = [&](int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(std::clamp(y, 0, height - 1)));
+    };
+    const auto isClear = [&](const QRgb* pixels, int x) {
+        return pixels[std::clamp(x, 0, width - 1)] == transparent;
     };
     std::vector<QPoint> shape;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
+    for (int y = 0; y < height; ++y) {
+        const QRgb* above = row(y - 1);
+        const QRgb* pixels = row(y);
+        const QRgb* below = row(y + 1);
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = pixels[x];
             if (pixel != transparent &&
-                (qRed(pixel) + qGreen(pixel) + qBlue(pixel) < kDarkBelow || isClear(x, y - 1) ||
-                 isClear(x, y + 1) || isClear(x - 1, y) || isClear(x + 1, y)))
+                (qRed(pixel) + qGreen(pixel) + qBlue(pixel) < kDarkBelow || isClear(above, x) ||
+                 isClear(below, x) || isClear(pixels, x - 1) || isClear(pixels, x + 1)))
                 shape.emplace_back(x, y);
         }
     }
@@ -62,7 +70,7 @@ TBitmap MakeDisabledGlyph(const TBitmap& glyph) {
         const QRgb rgb = ToQColor(color).rgb();
         for (const QPoint point : shape) {
             if (const QPoint target = point + QPoint(offset, offset); image.valid(target))
-                image.setPixel(target, rgb);
+                reinterpret_cast<QRgb*>(image.scanLine(target.y()))[target.x()] = rgb;
         }
     };
     stamp(clBtnHighlight, qRound(image.devicePixelRatio()));

@@ -41,8 +41,11 @@ bool IsWrittenUnquoted(TFieldType type) {
 }  // namespace
 
 bool IsAuditField(const QString& name) {
-    return std::ranges::any_of(kAuditColumns,
-                               [&](const AuditColumn& column) { return SameText(name, column.Name); });
+    // Asked for every field at each set-up of the query dialog, so the column names stay Latin-1 views.
+    return std::ranges::any_of(kAuditColumns, [&](const AuditColumn& column) {
+        const QLatin1StringView audit(column.Name);
+        return name.size() == audit.size() && name.compare(audit, Qt::CaseInsensitive) == 0;
+    });
 }
 
 TdmRadical::TdmRadical(TComponent* owner)

@@ -165,9 +165,9 @@ void TfrmRadical::BuildCaption() {
 
 void TfrmRadical::RebindDataSource(TDataSource& source) {
     for (TComponent* component : Components()) {
-        const auto* bound = GetObjectPropByName<TDataSource>(component, "DataSource");
+        const auto* bound = GetObjectPropByName<TDataSource>(component, QStringLiteral("DataSource"));
         if (bound && SameText(bound->Name(), source.Name()))
-            SetObjectPropByName(component, "DataSource", &source);
+            SetObjectPropByName(component, QStringLiteral("DataSource"), &source);
     }
 }
 

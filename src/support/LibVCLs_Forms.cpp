@@ -54,7 +54,8 @@ public:
         if (!bound_) {
             bound_.emplace();
             for (TComponent* component : form_.Components()) {
-                if (QString field = GetStrPropByName(component, "DataField"); !field.isEmpty())
+                if (QString field = GetStrPropByName(component, QStringLiteral("DataField"));
+                    !field.isEmpty())
                     bound_->emplace_back(component, std::move(field));
             }
         }

@@ -72,8 +72,16 @@ void TComponent::EndLoading() {
 }
 
 TComponent* TComponent::FindComponent(QStringView name) const {
-    const auto named = [name](const TComponent* component) {
-        return component->name_.size() == name.size() &&
+    // Names of one length that end in different ASCII letters are told apart before the whole compare: many
+    // run "edUDF01", "edUDF02" and on.
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    const auto lastDiffers = [&](const QString& other) {
+        const char16_t mine = name.back().unicode();
+        const char16_t theirs = other.back().unicode();
+        return mine < 0x80 && theirs < 0x80 && lower(mine) != lower(theirs);
+    };
+    const auto named = [&](const TComponent* component) {
+        return component->name_.size() == name.size() && !lastDiffers(component->name_) &&
                name.compare(component->name_, Qt::CaseInsensitive) == 0;
     };
     const auto found = name.isEmpty() ? components_.end() : std::ranges::find_if(components_, named);

@@ -2,6 +2,7 @@
 
 #include <QMetaClassInfo>
 #include <QMetaMethod>
+#include <QVarLengthArray>
 #include <limits>
 #include <unordered_map>
 
@@ -32,20 +33,39 @@ bool IsMeasure(const QMetaProperty& property) {
 // class. Classes are never unloaded, so their descriptions stay where they are.
 const QHash<QByteArray, QMetaProperty>& PublishedBy(const QMetaObject* type) {
     thread_local std::unordered_map<const QMetaObject*, QHash<QByteArray, QMetaProperty>> classes;
-    const auto [known, added] = classes.try_emplace(type);
-    // A class which publishes a property again comes after its base, and hides the base's.
-    for (int i = QObject::staticMetaObject.propertyCount(); added && i < type->propertyCount(); ++i)
-        known->second.insert(QByteArray(type->property(i).name()).toLower(), type->property(i));
-    return known->second;
+    static const QHash<QByteArray, QMetaProperty> none;
+    if (!type || type == &QObject::staticMetaObject)
+        return none;
+    if (const auto known = classes.find(type); known != classes.end())
+        return known->second;
+    // A class starts from its base's table, and a property that it publishes again hides the base's.
+    QHash<QByteArray, QMetaProperty> published = PublishedBy(type->superClass());
+    for (int i = type->propertyOffset(); i < type->propertyCount(); ++i) {
+        const QMetaProperty property = type->property(i);
+        published.insert(QByteArray(property.name()).toLower(), property);
+    }
+    return classes.emplace(type, std::move(published)).first->second;
 }
+
+// Room for the longest published name without going to the heap.
+constexpr qsizetype kLongestName = 64;
 
 }  // namespace
 
 std::optional<Property> Property::Find(QObject* object, const QString& name) {
     if (!object)
         return std::nullopt;
+    // Lowered in place, since nearly every component of a form is asked for a property or two. Published
+    // names are plain ASCII, so a name with any other letter matches none.
+    QVarLengthArray<char, kLongestName> lowered;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return std::nullopt;
+        const char letter = static_cast<char>(c.unicode());
+        lowered.append(letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter);
+    }
     const QHash<QByteArray, QMetaProperty>& published = PublishedBy(object->metaObject());
-    const auto found = published.constFind(name.toUtf8().toLower());
+    const auto found = published.constFind(QByteArray::fromRawData(lowered.data(), lowered.size()));
     if (found == published.cend())
         return std::nullopt;
     return Property(object, *found);

@@ -107,6 +107,7 @@ void TwwDBGrid::BoundsChanged() {
 
 void TwwDBGrid::FontChanged() {
     TCustomGrid::FontChanged();
+    characterWidth_.reset();
     BuildColumns();
 }
 
@@ -240,7 +241,9 @@ int TwwDBGrid::MeasureColumn(const TField& field) const {
 }
 
 int TwwDBGrid::CharacterWidth() const {
-    return std::max(Font()->TextWidth("0"), 1);
+    if (!characterWidth_)
+        characterWidth_ = std::max(Font()->TextWidth("0"), 1);
+    return *characterWidth_;
 }
 
 int TwwDBGrid::ColWidth(int col) const {

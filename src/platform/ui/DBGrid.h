@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -221,6 +222,7 @@ private:
     std::unique_ptr<Link> link_;
     std::vector<Column> columns_;
     QHash<QString, ExactWidth> exactWidths_;
+    mutable std::optional<int> characterWidth_;  // measured once for each font that the grid takes
     std::set<TBookmark> marked_;
     TStrings selected_;
     TFont titleFont_;

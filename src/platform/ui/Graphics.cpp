@@ -149,35 +149,53 @@ int TFont::TextHeight() const {
     return QFontMetrics(ToQFont()).height();
 }
 
+struct TBitmap::Drawing {
+    QByteArray Svg;
+    QSize Size;
+    std::optional<QImage> Drawn;
+};
+
 TBitmap TBitmap::FromSvg(const QByteArray& svg, QSize size) {
-    QImage image(size * kSvgDensity, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        QSvgRenderer(svg).render(&painter);
+    TBitmap bitmap;
+    bitmap.drawing_ = std::make_shared<Drawing>(svg, size);
+    return bitmap;
+}
+
+const QImage& TBitmap::Image() const {
+    if (!drawing_)
+        return image_;
+    if (!drawing_->Drawn) {
+        QImage image(drawing_->Size * kSvgDensity, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            QSvgRenderer(drawing_->Svg).render(&painter);
+        }
+        image.setDevicePixelRatio(kSvgDensity);
+        drawing_->Drawn = image.convertToFormat(QImage::Format_ARGB32);
     }
-    image.setDevicePixelRatio(kSvgDensity);
-    return TBitmap(image.convertToFormat(QImage::Format_ARGB32));
+    return *drawing_->Drawn;
 }
 
 int TBitmap::Width() const {
-    return qRound(image_.deviceIndependentSize().width());
+    return qRound(Image().deviceIndependentSize().width());
 }
 
 int TBitmap::Height() const {
-    return qRound(image_.deviceIndependentSize().height());
+    return qRound(Image().deviceIndependentSize().height());
 }
 
 QRgb TBitmap::TransparentPixel() const {
-    return IsEmpty() ? 0 : image_.pixel(0, image_.height() - 1);
+    return IsEmpty() ? 0 : Image().pixel(0, Image().height() - 1);
 }
 
 QImage TBitmap::Picture(int index, int count) const {
-    const int width = image_.width() / std::max(count, 1);
+    const QImage& image = Image();
+    const int width = image.width() / std::max(count, 1);
     if (width == 0)
         return {};
     QImage picture =
-        image_.copy(index * width, 0, width, image_.height()).convertToFormat(QImage::Format_ARGB32);
+        image.copy(index * width, 0, width, image.height()).convertToFormat(QImage::Format_ARGB32);
     const QRgb background = picture.pixel(0, picture.height() - 1);
     for (int y = 0; y < picture.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));

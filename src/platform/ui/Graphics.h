@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QRect>
+#include <memory>
 #include <optional>
 
 #include "platform/core/Event.h"
@@ -165,13 +166,14 @@ class TBitmap {
 public:
     TBitmap() = default;
     explicit TBitmap(QImage image) : image_(std::move(image)) {}
-    // On a background of no colour at all (alpha 0), at twice the density.
+    // On a background of no colour at all (alpha 0), at twice the density. It is drawn at the first look,
+    // once for all its copies: many pictures of menus and boxes are never shown.
     static TBitmap FromSvg(const QByteArray& svg, QSize size);
 
-    bool IsEmpty() const { return image_.isNull(); }
+    bool IsEmpty() const { return Image().isNull(); }
     int Width() const;
     int Height() const;
-    const QImage& Image() const { return image_; }
+    const QImage& Image() const;
 
     // The bottom-left pixel: what has its value is left out when the bitmap is drawn.
     QRgb TransparentPixel() const;
@@ -179,7 +181,10 @@ public:
     QImage Picture(int index = 0, int count = 1) const;
 
 private:
+    struct Drawing;
+
     QImage image_;
+    std::shared_ptr<Drawing> drawing_;  // of a picture that comes from an SVG
 };
 
 enum TBrushStyle { bsSolid, bsClear };

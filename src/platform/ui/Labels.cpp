@@ -46,10 +46,12 @@ void TLabel::AdjustSize() {
     if (!autoSize_)
         return;
     const QString text = WithLineFeeds(Caption());
-    const QSize needed =
-        QFontMetrics(Font()->ToQFont()).boundingRect({0, 0, Width(), 0}, TextFlags(), text).size();
     // Without a caption it takes no room, so that it never lies over a neighbour. A wrapping label keeps its
-    // width for the caption to come.
+    // width for the caption to come. Nothing need be measured then.
+    const QSize needed =
+        text.isEmpty()
+            ? QSize()
+            : QFontMetrics(Font()->ToQFont()).boundingRect({0, 0, Width(), 0}, TextFlags(), text).size();
     const int width = wordWrap_ ? Width() : text.isEmpty() ? 0 : needed.width();
     const int height = text.isEmpty() ? 0 : std::max(needed.height(), Font()->TextHeight());
     const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();

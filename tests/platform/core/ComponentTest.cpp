@@ -70,6 +70,18 @@ TEST(Component, FreesWhatItOwnsFromTheLastAfterItsOwnDestroyEvent) {
     EXPECT_EQ(freed.join(' '), "second owner third first");
 }
 
+TEST(Component, IsFoundByItsNameWithoutRegardToCase) {
+    const Scoped<TLamp> owner;
+    for (const char* name : {"edUDF01", "edUDF02", "edUDFa", "edUDFB"})
+        owner->AddComponent<TLamp>(name);
+    const std::pair<const char*, const char*> cases[] = {
+        {"EDUDF02", "edUDF02"}, {"edudfA", "edUDFa"}, {"edudfb", "edUDFB"}, {"edUDF03", ""}, {"", ""}};
+    for (const auto& [asked, found] : cases) {
+        const TComponent* component = owner->FindComponent(QString(asked));
+        EXPECT_EQ(component ? component->Name() : "", found) << asked;
+    }
+}
+
 TEST(Component, MayFreeItsOwnerWhileItIsFreed) {
     const Scoped<TLamp> owner;
     const Scoped<TLamp> owned(owner.get());

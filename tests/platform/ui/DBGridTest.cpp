@@ -42,6 +42,12 @@ TEST_F(DBGrid, ShowsVisibleFieldsAndTakesOverItsComboBox) {
     EXPECT_EQ(grid.FieldCount(), 0);
 }
 
+TEST_F(DBGrid, AColumnCountsItsCharactersInTheGridsFontOfTheMoment) {
+    const int before = grid.ColWidth(1);
+    grid.Font()->SetHeight(2 * grid.Font()->Height());
+    EXPECT_GT(grid.ColWidth(1), before);
+}
+
 TEST_F(DBGrid, PaintingReadsEachRowWithoutMovingTheCursor) {
     int scrolls = 0;
     data.BeforeScroll = [&](TDataSet*) { ++scrolls; };

@@ -170,6 +170,16 @@ TEST_F(Look, OwnerDrawnMenuItemsAndHintWindowsPaint) {
     EXPECT_EQ(PixelAt(*hint, {115, 10}), ToQColor(clInfoBk));
 }
 
+TEST_F(Look, APictureFromAnSvgIsDrawnOnceForAllItsCopies) {
+    const TBitmap picture = TBitmap::FromSvg(kDot, {16, 16});
+    const TBitmap copy = picture;
+    EXPECT_EQ(std::pair(copy.Width(), copy.Height()), std::pair(16, 16));
+    EXPECT_EQ(copy.Image().size(), QSize(32, 32));
+    EXPECT_EQ(picture.Image().cacheKey(), copy.Image().cacheKey());
+    EXPECT_EQ(picture.Image().pixel(16, 16), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.TransparentPixel(), 0u);
+}
+
 // Qt keeps what it draws of each new icon; one made at every opening would pile up while the menu lives.
 TEST_F(Look, AMenuItemKeepsItsPictureUntilItsBitmapChanges) {
     auto* menu = form->AddComponent<TPopupMenu>("popup");
