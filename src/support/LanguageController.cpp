@@ -1,5 +1,8 @@
 #include "support/LanguageController.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <algorithm>
 #include <utility>
 
@@ -20,6 +23,30 @@ QString LangFileName(TDesignType designType, const QString& package) {
     return folder.isEmpty() ? QString() : folder + package + ".Lng";
 }
 
+struct ParsedFile {
+    FileStamp Stamp;
+    XmlDocument Document;
+};
+
+// Messages are asked for one at a time, many of them from one file, so a file is parsed again only once it
+// has changed. The documents are only ever read.
+XmlDocument MessagesOf(const QString& fileName, const FileStamp& stamp) {
+    static QMutex lock;
+    static QHash<QString, ParsedFile> parsed;
+    {
+        const QMutexLocker locked(&lock);
+        if (const auto found = parsed.constFind(fileName); found != parsed.cend() && found->Stamp == stamp)
+            return found->Document;
+    }
+    XmlDocument document = LangXmlFromFile(fileName);
+    const QMutexLocker locked(&lock);
+    if (IsSettled(stamp))
+        parsed.insert(fileName, {stamp, document});
+    else
+        parsed.remove(fileName);
+    return document;
+}
+
 }  // namespace
 
 QString GetLangMsg(TDesignType designType, const QString& package, const QString& key,
@@ -27,8 +54,8 @@ QString GetLangMsg(TDesignType designType, const QString& package, const QString
     XmlNode message;
     Attempt([&] {
         const QString fileName = LangFileName(designType, package);
-        if (FileExists(fileName))
-            message = LangXmlFromFile(fileName).Root().SelectNode("//" + key + "/@Msg");
+        if (const std::optional<FileStamp> stamp = StampOf(fileName))
+            message = MessagesOf(fileName, *stamp).Root().SelectNode("//" + key + "/@Msg");
     });
     return message ? message.Text() : defaultText;
 }

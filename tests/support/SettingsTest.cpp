@@ -103,6 +103,11 @@ TEST(ClientSettings, AProfileIsUsedOnlyWhenItHoldsTheFile) {
     EXPECT_TRUE(settings.ReadSettings());
     EXPECT_EQ(settings.IniFileName, settings.ClientPath + "Profile\\mei\\WelkorC.ini");
     EXPECT_EQ(settings.Version, "own");
+
+    machine.SeemStill();
+    EXPECT_EQ(TWelkorIniC().Version, "own");
+    SetSystemUserName("li");
+    EXPECT_EQ(TWelkorIniC().Version, "shared") << "read by another user";
 }
 
 template <class Settings>

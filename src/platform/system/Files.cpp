@@ -1,9 +1,12 @@
 #include "platform/system/Files.h"
 
 #include <sys/stat.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
@@ -19,11 +22,56 @@ qsizetype NameStart(const QString& path) {
     return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/')) + 1;
 }
 
+constexpr qint64 kSettledMs = 2000;
+constexpr qint64 kNsPerMs = 1'000'000;
+
+// Nothing unless the native path names an entry of that type.
+std::optional<FileStamp> StampOfEntry(const QString& native, mode_t type) {
+    constexpr qint64 kNsPerSecond = 1'000'000'000;
+    struct stat status {};
+    if (stat(QFile::encodeName(native).constData(), &status) != 0 || (status.st_mode & S_IFMT) != type)
+        return std::nullopt;
+    return FileStamp{status.st_dev, status.st_ino, status.st_size,
+                     status.st_mtim.tv_sec * kNsPerSecond + status.st_mtim.tv_nsec,
+                     status.st_ctim.tv_sec * kNsPerSecond + status.st_ctim.tv_nsec};
+}
+
+struct Listing {
+    FileStamp Stamp;
+    QStringList Entries;
+};
+
+QMutex listingsLock;
+
+QHash<QString, Listing>& Listings() {
+    static QHash<QString, Listing> listings;
+    return listings;
+}
+
+// The names in a native folder. A folder's times change whenever an entry is added, removed or renamed, so
+// its listing is kept for as long as its stamp stays the same.
+QStringList EntriesOf(const QString& folder) {
+    const std::optional<FileStamp> stamp = StampOfEntry(folder.isEmpty() ? "." : folder, S_IFDIR);
+    if (stamp) {
+        const QMutexLocker locked(&listingsLock);
+        if (const auto found = Listings().constFind(folder);
+            found != Listings().cend() && found->Stamp == *stamp)
+            return found->Entries;
+    }
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+    const QMutexLocker locked(&listingsLock);
+    if (stamp && IsSettled(*stamp))
+        Listings().insert(folder, {*stamp, entries});
+    else
+        Listings().remove(folder);
+    return entries;
+}
+
 // The entry of the folder that has this name in any case; the name itself when there is none.
 QString MatchEntry(const QString& folder, const QString& name) {
     if (name.isEmpty() || QFileInfo::exists(folder + name))
         return name;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList entries = EntriesOf(folder);
     const auto found =
         std::ranges::find_if(entries, [&](const QString& entry) { return SameText(entry, name); });
     return found == entries.end() ? name : *found;
@@ -80,13 +128,24 @@ bool FileExists(const QString& path) {
 }
 
 std::optional<FileStamp> StampOf(const QString& path) {
-    constexpr qint64 kNsPerSecond = 1'000'000'000;
-    struct stat status {};
-    if (stat(QFile::encodeName(NativePath(path)).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileStamp{status.st_dev, status.st_ino, status.st_size,
-                     status.st_mtim.tv_sec * kNsPerSecond + status.st_mtim.tv_nsec,
-                     status.st_ctim.tv_sec * kNsPerSecond + status.st_ctim.tv_nsec};
+    return StampOfEntry(NativePath(path), S_IFREG);
+}
+
+bool IsSettled(const FileStamp& stamp) {
+    return QDateTime::currentMSecsSinceEpoch() - stamp.ModifiedNs / kNsPerMs >= kSettledMs;
+}
+
+std::optional<FileStamp> FileStates::Add(const QString& path) {
+    return files_.emplace_back(path, StampOf(path)).second;
+}
+
+bool FileStates::Unchanged() const {
+    return std::ranges::all_of(files_, [](const auto& file) { return StampOf(file.first) == file.second; });
+}
+
+bool FileStates::Settled() const {
+    return std::ranges::all_of(files_,
+                               [](const auto& file) { return !file.second || IsSettled(*file.second); });
 }
 
 bool DirectoryExists(const QString& path) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QFileDevice;
 
@@ -37,6 +39,24 @@ struct FileStamp {
 };
 // Nothing for a path that names no plain file.
 std::optional<FileStamp> StampOf(const QString& path);
+// False while the file's last write is so recent that another write could leave the same stamp: a file
+// system's clock ticks coarsely. Only what was read of a settled file can be told from a later state.
+bool IsSettled(const FileStamp& stamp);
+
+// The states of the files that something was read from, so that it can be kept while none of them changes.
+// Add each file before reading it: a change while it is read then shows as a change afterwards.
+class FileStates {
+public:
+    // The file's state as added; nothing for a path that names no plain file.
+    std::optional<FileStamp> Add(const QString& path);
+    // True while every file is in the state it was added in, a missing one still missing.
+    bool Unchanged() const;
+    // True when every file that existed was settled when it was added.
+    bool Settled() const;
+
+private:
+    std::vector<std::pair<QString, std::optional<FileStamp>>> files_;
+};
 
 bool DirectoryExists(const QString& path);
 // Both answer whether the folder exists afterwards; the second also makes missing parents.

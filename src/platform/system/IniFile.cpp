@@ -1,6 +1,5 @@
 #include "platform/system/IniFile.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QMutex>
 #include <cerrno>
@@ -32,10 +31,7 @@ QString KeyOfLine(const QString& line) {
 
 // Settings files are read again and again by code that keeps none of them open, and another process may
 // change them at any time. What was read of a file holds while the file is the same one, of the same size and
-// times. Two writes within one tick of the file system's clock leave the same times, so a reading is kept
-// only when the file had not been written for a while before it was read.
-constexpr qint64 kSettledMs = 2000;
-constexpr qint64 kNsPerMs = 1'000'000;
+// times, and only when it had settled before it was read.
 
 struct Reading {
     FileStamp Stamp;
@@ -87,7 +83,7 @@ bool TIniFile::Recall(const QString& native, const FileStamp& stamp) {
 
 void TIniFile::Remember(const QString& native, const FileStamp& stamp) const {
     const QMutexLocker locked(&readingsLock);
-    if (QDateTime::currentMSecsSinceEpoch() - stamp.ModifiedNs / kNsPerMs >= kSettledMs)
+    if (IsSettled(stamp))
         Readings().insert(native, {stamp, lines_, byteOrderMark_, lineEnd_, codePage_});
     else
         Readings().remove(native);
