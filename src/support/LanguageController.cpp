@@ -1,8 +1,5 @@
 #include "support/LanguageController.h"
 
-#include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <algorithm>
 #include <utility>
 
@@ -23,30 +20,6 @@ QString LangFileName(TDesignType designType, const QString& package) {
     return folder.isEmpty() ? QString() : folder + package + ".Lng";
 }
 
-struct ParsedFile {
-    FileStamp Stamp;
-    XmlDocument Document;
-};
-
-// Messages are asked for one at a time, many of them from one file, so a file is parsed again only once it
-// has changed. The documents are only ever read.
-XmlDocument MessagesOf(const QString& fileName, const FileStamp& stamp) {
-    static QMutex lock;
-    static QHash<QString, ParsedFile> parsed;
-    {
-        const QMutexLocker locked(&lock);
-        if (const auto found = parsed.constFind(fileName); found != parsed.cend() && found->Stamp == stamp)
-            return found->Document;
-    }
-    XmlDocument document = LangXmlFromFile(fileName);
-    const QMutexLocker locked(&lock);
-    if (IsSettled(stamp))
-        parsed.insert(fileName, {stamp, document});
-    else
-        parsed.remove(fileName);
-    return document;
-}
-
 }  // namespace
 
 QString GetLangMsg(TDesignType designType, const QString& package, const QString& key,
@@ -54,8 +27,8 @@ QString GetLangMsg(TDesignType designType, const QString& package, const QString
     XmlNode message;
     Attempt([&] {
         const QString fileName = LangFileName(designType, package);
-        if (const std::optional<FileStamp> stamp = StampOf(fileName))
-            message = MessagesOf(fileName, *stamp).Root().SelectNode("//" + key + "/@Msg");
+        if (FileExists(fileName))
+            message = LangXmlFromFile(fileName).Root().SelectNode("//" + key + "/@Msg");
     });
     return message ? message.Text() : defaultText;
 }
@@ -72,7 +45,15 @@ QString LangFolderName(const CodePageText& codePage) {
 }
 
 XmlDocument LangXmlFromFile(const QString& fileName) {
-    return XmlDocument::FromFile(fileName);
+    // Every form reads its file, and messages are asked for one at a time, many of them from the same files.
+    static KeptReadings<XmlDocument> parsed;
+    const std::optional<FileStamp> stamp = StampOf(fileName);
+    if (const std::optional<XmlDocument> kept = stamp ? parsed.Recall(fileName, *stamp) : std::nullopt)
+        return *kept;
+    XmlDocument document = XmlDocument::FromFile(fileName);
+    if (stamp)
+        parsed.Remember(fileName, *stamp, document);
+    return document;
 }
 
 XmlDocument LangXmlFromText(const QString& xml) {

@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QMutex>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
@@ -36,34 +34,16 @@ std::optional<FileStamp> StampOfEntry(const QString& native, mode_t type) {
                      status.st_ctim.tv_sec * kNsPerSecond + status.st_ctim.tv_nsec};
 }
 
-struct Listing {
-    FileStamp Stamp;
-    QStringList Entries;
-};
-
-QMutex listingsLock;
-
-QHash<QString, Listing>& Listings() {
-    static QHash<QString, Listing> listings;
-    return listings;
-}
-
 // The names in a native folder. A folder's times change whenever an entry is added, removed or renamed, so
 // its listing is kept for as long as its stamp stays the same.
 QStringList EntriesOf(const QString& folder) {
+    static KeptReadings<QStringList> listings;
     const std::optional<FileStamp> stamp = StampOfEntry(folder.isEmpty() ? "." : folder, S_IFDIR);
-    if (stamp) {
-        const QMutexLocker locked(&listingsLock);
-        if (const auto found = Listings().constFind(folder);
-            found != Listings().cend() && found->Stamp == *stamp)
-            return found->Entries;
-    }
+    if (const std::optional<QStringList> kept = stamp ? listings.Recall(folder, *stamp) : std::nullopt)
+        return *kept;
     const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
-    const QMutexLocker locked(&listingsLock);
-    if (stamp && IsSettled(*stamp))
-        Listings().insert(folder, {*stamp, entries});
-    else
-        Listings().remove(folder);
+    if (stamp)
+        listings.Remember(folder, *stamp, entries);
     return entries;
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -42,6 +45,29 @@ std::optional<FileStamp> StampOf(const QString& path);
 // False while the file's last write is so recent that another write could leave the same stamp: a file
 // system's clock ticks coarsely. Only what was read of a settled file can be told from a later state.
 bool IsSettled(const FileStamp& stamp);
+
+// What was read of files, each kept with the state that its file was in, and given back only while the file
+// is still in that state. What was read of a file that had not settled is not kept.
+template <class Value>
+class KeptReadings {
+public:
+    std::optional<Value> Recall(const QString& path, const FileStamp& stamp) const {
+        const QMutexLocker locked(&lock_);
+        const auto found = kept_.constFind(path);
+        return found != kept_.cend() && found->first == stamp ? std::optional(found->second) : std::nullopt;
+    }
+    void Remember(const QString& path, const FileStamp& stamp, const Value& value) {
+        const QMutexLocker locked(&lock_);
+        if (IsSettled(stamp))
+            kept_.insert(path, {stamp, value});
+        else
+            kept_.remove(path);
+    }
+
+private:
+    mutable QMutex lock_;
+    QHash<QString, std::pair<FileStamp, Value>> kept_;
+};
 
 // The states of the files that something was read from, so that it can be kept while none of them changes.
 // Add each file before reading it: a change while it is read then shows as a change afterwards.

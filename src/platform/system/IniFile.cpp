@@ -1,7 +1,5 @@
 #include "platform/system/IniFile.h"
 
-#include <QHash>
-#include <QMutex>
 #include <cerrno>
 
 #include "platform/core/Errors.h"
@@ -34,17 +32,14 @@ QString KeyOfLine(const QString& line) {
 // times, and only when it had settled before it was read.
 
 struct Reading {
-    FileStamp Stamp;
     QList<QByteArray> Lines;
     QByteArray ByteOrderMark;
     QByteArray LineEnd;
     std::optional<int> CodePage;
 };
 
-QMutex readingsLock;
-
-QHash<QString, Reading>& Readings() {
-    static QHash<QString, Reading> readings;
+KeptReadings<Reading>& Readings() {
+    static KeptReadings<Reading> readings;
     return readings;
 }
 
@@ -63,13 +58,7 @@ TIniFile::TIniFile(QString path) : path_(std::move(path)) {
 }
 
 bool TIniFile::Recall(const QString& native, const FileStamp& stamp) {
-    std::optional<Reading> reading;
-    {
-        const QMutexLocker locked(&readingsLock);
-        if (const auto found = Readings().constFind(native);
-            found != Readings().cend() && found->Stamp == stamp)
-            reading = *found;
-    }
+    const std::optional<Reading> reading = Readings().Recall(native, stamp);
     // The system code page, which decodes a file that is not UTF-8, may have changed since; finding it may
     // read a settings file itself.
     if (!reading || (reading->CodePage && *reading->CodePage != SystemCodePage()))
@@ -82,11 +71,7 @@ bool TIniFile::Recall(const QString& native, const FileStamp& stamp) {
 }
 
 void TIniFile::Remember(const QString& native, const FileStamp& stamp) const {
-    const QMutexLocker locked(&readingsLock);
-    if (IsSettled(stamp))
-        Readings().insert(native, {stamp, lines_, byteOrderMark_, lineEnd_, codePage_});
-    else
-        Readings().remove(native);
+    Readings().Remember(native, stamp, {lines_, byteOrderMark_, lineEnd_, codePage_});
 }
 
 void TIniFile::Parse(QByteArray content) {
