@@ -34,6 +34,12 @@ std::optional<FileStamp> StampOfEntry(const QString& native, mode_t type) {
                      status.st_ctim.tv_sec * kNsPerSecond + status.st_ctim.tv_nsec};
 }
 
+// QFileInfo, made for much more, costs several times as much for this answer.
+bool Exists(const QString& native) {
+    struct stat status {};
+    return stat(QFile::encodeName(native).constData(), &status) == 0;
+}
+
 // The names in a native folder. A folder's times change whenever an entry is added, removed or renamed, so
 // its listing is kept for as long as its stamp stays the same.
 QStringList EntriesOf(const QString& folder) {
@@ -49,7 +55,7 @@ QStringList EntriesOf(const QString& folder) {
 
 // The entry of the folder that has this name in any case; the name itself when there is none.
 QString MatchEntry(const QString& folder, const QString& name) {
-    if (name.isEmpty() || QFileInfo::exists(folder + name))
+    if (name.isEmpty() || Exists(folder + name))
         return name;
     const QStringList entries = EntriesOf(folder);
     const auto found =
@@ -73,11 +79,16 @@ QString NativePath(const QString& path) {
     QString slashed = QString(path).replace('\\', '/');
     while (slashed.contains("//"))
         slashed.replace("//", "/");
-    if (slashed.isEmpty() || QFileInfo::exists(slashed))
+    if (slashed.isEmpty() || Exists(slashed))
         return slashed;
-    QString native;
-    for (const QString& name : slashed.split('/'))
-        native += MatchEntry(native, name) + '/';
+    // The folders on the way to an entry that exists exist themselves, by the very names given: only the
+    // names after the longest part of the path that exists are matched.
+    qsizetype known = slashed.lastIndexOf('/');
+    while (known > 0 && !Exists(slashed.left(known)))
+        known = slashed.lastIndexOf('/', known - 1);
+    QString native = slashed.left(known + 1);
+    for (const QStringView name : QStringView(slashed).sliced(known + 1).tokenize(u'/'))
+        native += MatchEntry(native, name.toString()) + '/';
     return native.chopped(1);
 }
 
