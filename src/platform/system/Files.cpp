@@ -40,6 +40,14 @@ bool Exists(const QString& native) {
     return stat(QFile::encodeName(native).constData(), &status) == 0;
 }
 
+// The path as it is, when nothing needs matching.
+QString Slashed(const QString& path) {
+    QString slashed = QString(path).replace('\\', '/');
+    while (slashed.contains("//"))
+        slashed.replace("//", "/");
+    return slashed;
+}
+
 // The names in a native folder. A folder's times change whenever an entry is added, removed or renamed, so
 // its listing is kept for as long as its stamp stays the same.
 QStringList EntriesOf(const QString& folder) {
@@ -76,9 +84,7 @@ enum class Access { Read, Write };
 }  // namespace
 
 QString NativePath(const QString& path) {
-    QString slashed = QString(path).replace('\\', '/');
-    while (slashed.contains("//"))
-        slashed.replace("//", "/");
+    const QString slashed = Slashed(path);
     if (slashed.isEmpty() || Exists(slashed))
         return slashed;
     // The folders on the way to an entry that exists exist themselves, by the very names given: only the
@@ -119,7 +125,9 @@ bool FileExists(const QString& path) {
 }
 
 std::optional<FileStamp> StampOf(const QString& path) {
-    return StampOfEntry(NativePath(path), S_IFREG);
+    // Stamps are taken far more often of files that exist under the very name given than of others.
+    const std::optional<FileStamp> stamp = StampOfEntry(Slashed(path), S_IFREG);
+    return stamp ? stamp : StampOfEntry(NativePath(path), S_IFREG);
 }
 
 bool IsSettled(const FileStamp& stamp) {
