@@ -97,14 +97,14 @@ bool ByUser(const QString& profileType) {
     return !profileType.isEmpty() && profileType != "0";
 }
 
-// The last reading of one side's settings. Code all over the module reads them afresh, and a user or another
-// process may edit them at any time; a reading holds while everything it came from is as it was: the registry
-// file, the settings files read or looked for, and the code page and user name that choose among them.
-template <class Settings>
-class KeptReading {
+// The last reading of the client's settings. Code all over the module reads them afresh, and a user or
+// another process may edit them at any time; a reading holds while everything it came from is as it was: the
+// registry file, the settings files read or looked for, and the code page and user name that choose among
+// them.
+class KeptClientSettings {
 public:
     // Answers what ReadSettings answers.
-    bool Read(Settings& settings, bool (Settings::*read)(FileStates& sources)) {
+    bool Read(TWelkorIniC& settings, bool (TWelkorIniC::*read)(FileStates& sources)) {
         {
             const QMutexLocker locked(&lock_);
             if (kept_ && Holds(*kept_)) {
@@ -130,7 +130,7 @@ private:
         int CodePage;
         FileStates Sources;
         bool Complete;
-        Settings Values;
+        TWelkorIniC Values;
     };
 
     static bool Holds(const Reading& reading) {
@@ -217,7 +217,7 @@ TWelkorIniC::TWelkorIniC() {
 }
 
 bool TWelkorIniC::ReadSettings() {
-    static KeptReading<TWelkorIniC> kept;
+    static KeptClientSettings kept;
     return kept.Read(*this, &TWelkorIniC::ReadFrom);
 }
 
@@ -250,11 +250,8 @@ TWelkorIniS::TWelkorIniS() {
 }
 
 bool TWelkorIniS::ReadSettings() {
-    static KeptReading<TWelkorIniS> kept;
-    return kept.Read(*this, &TWelkorIniS::ReadFrom);
-}
-
-bool TWelkorIniS::ReadFrom(FileStates& sources) {
+    // Read afresh every time, as a password that cannot be unscrambled is reported at every reading.
+    FileStates sources;
     ServerPath = Locate("ServerPath", "WelkorS.ini", sources);
     if (ServerPath.isEmpty())
         return false;

@@ -68,7 +68,7 @@ private:
 class TWelkorIniS : public TWelkorIni {
 public:
     TWelkorIniS();
-    // True when everything was read. Reads again only what changed since the last reading.
+    // True when everything was read.
     bool ReadSettings();
 
     QString ServerPath;  // ends with "\"
@@ -78,9 +78,6 @@ public:
     QString SystemControlAddress;
     QString OtherSystemControlAddress;
 #endif
-
-private:
-    bool ReadFrom(FileStates& sources);
 };
 
 // The common settings of the client or of the server, and that side's installation folder.

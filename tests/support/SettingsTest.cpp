@@ -136,7 +136,14 @@ TEST(ServerSettings, ReadingGoesOnBehindAnUnreadablePassword) {
     EXPECT_EQ(settings.SystemControlAddress, "db1");
     EXPECT_EQ(settings.OtherSystemControlAddress, "db2");
 #endif
-    EXPECT_TRUE(machine.Read("Log/Alert_QXTLMGenerator_20240305.log").contains("解析 Sa 时发生错误!"));
+    const auto alerts = [&] {
+        return machine.Read("Log/Alert_QXTLMGenerator_20240305.log").count("解析 Sa 时发生错误!");
+    };
+    EXPECT_EQ(alerts(), 1);
+    machine.SeemStill();
+    TWelkorIniS();
+    TWelkorIniS();
+    EXPECT_EQ(alerts(), 3) << "reported at every reading";
 }
 
 TEST(ServerSettings, PasswordsSurviveScrambling) {
