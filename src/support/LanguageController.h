@@ -33,6 +33,8 @@ QString GetLangMsg(TDesignType designType, const QString& package, const QString
 // The folder of the interface language, ending with "\"; empty when the installation has none.
 QString LangFolder(TDesignType designType);
 QString LangFolderName(const CodePageText& codePage);
+// A file that has not changed since it was last read is not read again: the document is the one given then,
+// to be read and never changed.
 XmlDocument LangXmlFromFile(const QString& fileName);
 XmlDocument LangXmlFromText(const QString& xml);
 

@@ -1,5 +1,7 @@
 #include "support/WelkorINI.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <optional>
 
 #include "platform/core/Strings.h"
@@ -90,9 +92,60 @@ Variant ServerList(QString addresses, int port) {
     return servers;
 }
 
+// Each user has settings of his own under the installation's folder Profile.
+bool ByUser(const QString& profileType) {
+    return !profileType.isEmpty() && profileType != "0";
+}
+
+// The last reading of the client's settings. Code all over the module reads them afresh, and a user or
+// another process may edit them at any time; a reading holds while everything it came from is as it was: the
+// registry file, the settings files read or looked for, and the code page and user name that choose among
+// them.
+class KeptClientSettings {
+public:
+    // Answers what ReadSettings answers.
+    bool Read(TWelkorIniC& settings, bool (TWelkorIniC::*read)(FileStates& sources)) {
+        {
+            const QMutexLocker locked(&lock_);
+            if (kept_ && Holds(*kept_)) {
+                settings = kept_->Values;
+                return kept_->Complete;
+            }
+        }
+        // Taken before the reading, so that a change during it shows as a change afterwards.
+        const QString registry = RegistryFile();
+        const int codePage = tessor::SystemCodePage();
+        FileStates sources;
+        const bool complete = (settings.*read)(sources);
+        const QMutexLocker locked(&lock_);
+        kept_.reset();
+        if (sources.Settled())
+            kept_.emplace(registry, codePage, std::move(sources), complete, settings);
+        return complete;
+    }
+
+private:
+    struct Reading {
+        QString Registry;
+        int CodePage;
+        FileStates Sources;
+        bool Complete;
+        TWelkorIniC Values;
+    };
+
+    static bool Holds(const Reading& reading) {
+        return reading.Registry == RegistryFile() && reading.CodePage == tessor::SystemCodePage() &&
+               (!ByUser(reading.Values.ProfileType) || reading.Values.UserName == SystemUserName()) &&
+               reading.Sources.Unchanged();
+    }
+
+    QMutex lock_;
+    std::optional<Reading> kept_;
+};
+
 }  // namespace
 
-QString TWelkorIni::Locate(const QString& folderValue, const QString& fileName) {
+QString TWelkorIni::Locate(const QString& folderValue, const QString& fileName, FileStates& sources) {
     *this = {};
     ProfileType = "0";
     UserName = "Default";
@@ -103,6 +156,7 @@ QString TWelkorIni::Locate(const QString& folderValue, const QString& fileName) 
     DBCodePage = kGBCodePageText;
     DeriveModes();
 
+    sources.Add(RegistryFile());
     const std::optional<RegistryKey> key = RegistryKey::Open(kRegistryKey);
     if (!key) {
         ErrorCode = kNoRegistryKey;
@@ -114,13 +168,15 @@ QString TWelkorIni::Locate(const QString& folderValue, const QString& fileName) 
 
     const QString folder = WithTrailingBackslash(key->ReadString(folderValue));
     ProfilePath = folder;
-    if (!ProfileType.isEmpty() && ProfileType != "0") {
+    if (ByUser(ProfileType)) {
         UserName = SystemUserName();
         const QString profile = folder + "Profile\\" + UserName + u'\\';
-        if (FileExists(profile + fileName))
+        if (sources.Add(profile + fileName))
             ProfilePath = profile;
     }
     IniFileName = ProfilePath + fileName;
+    if (ProfilePath == folder)
+        sources.Add(IniFileName);
     return folder;
 }
 
@@ -161,7 +217,12 @@ TWelkorIniC::TWelkorIniC() {
 }
 
 bool TWelkorIniC::ReadSettings() {
-    ClientPath = Locate("ClientPath", "WelkorC.ini");
+    static KeptClientSettings kept;
+    return kept.Read(*this, &TWelkorIniC::ReadFrom);
+}
+
+bool TWelkorIniC::ReadFrom(FileStates& sources) {
+    ClientPath = Locate("ClientPath", "WelkorC.ini", sources);
     if (ClientPath.isEmpty())
         return false;
 
@@ -189,7 +250,9 @@ TWelkorIniS::TWelkorIniS() {
 }
 
 bool TWelkorIniS::ReadSettings() {
-    ServerPath = Locate("ServerPath", "WelkorS.ini");
+    // Read afresh every time, as a password that cannot be unscrambled is reported at every reading.
+    FileStates sources;
+    ServerPath = Locate("ServerPath", "WelkorS.ini", sources);
     if (ServerPath.isEmpty())
         return false;
 

@@ -12,6 +12,7 @@
 
 namespace tessor {
 
+class FileStates;
 class TIniFile;
 
 constexpr int kDefaultServerPort = 211;
@@ -35,8 +36,9 @@ public:
 
 protected:
     // Resets the common values and finds the settings file. Answers the installation folder that the registry
-    // value names, ending with "\"; empty when there is none, and nothing more can be read then.
-    QString Locate(const QString& folderValue, const QString& fileName);
+    // value names, ending with "\"; empty when there is none, and nothing more can be read then. Adds the
+    // files that it reads or looks for, the settings file among them, to the sources.
+    QString Locate(const QString& folderValue, const QString& fileName, FileStates& sources);
     void ReadCommon(const TIniFile& file, const QString& callBackSection);
     void ResolveWorkDLLPath(const QString& folder, const QString& defaultSubfolder);
 
@@ -47,7 +49,7 @@ private:
 class TWelkorIniC : public TWelkorIni {
 public:
     TWelkorIniC();
-    // True when everything was read.
+    // True when everything was read. Reads again only what changed since the last reading.
     bool ReadSettings();
 
     QString ClientPath;  // ends with "\"
@@ -58,6 +60,9 @@ public:
     QString CheckInterval;
     QString PopupMsg;
     QString LoginCheck;
+
+private:
+    bool ReadFrom(FileStates& sources);
 };
 
 class TWelkorIniS : public TWelkorIni {

@@ -1,5 +1,11 @@
 #include "kit/Machine.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QDateTime>
+#include <QDirIterator>
+
 #include "platform/system/Files.h"
 #include "platform/system/Host.h"
 
@@ -34,6 +40,18 @@ void Machine::SetRegistry(const QString& values) const {
     const QString text = "[System]\nCodePage=%1\n[Software\\QZR\\Welkor]\n%2\n";
     Write("registry.ini", text.arg(codePage_).arg(values).toUtf8());
     SetRegistryFile(Path("registry.ini"));
+}
+
+void Machine::SeemStill() const {
+    constexpr qint64 kSecondsStill = 3600;
+    const timespec times[] = {{0, UTIME_OMIT}, {QDateTime::currentSecsSinceEpoch() - kSecondsStill, 0}};
+    QStringList paths{Path()};
+    QDirIterator entries(Path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        paths << entries.next();
+    for (const QString& path : paths)
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << qPrintable(path);
 }
 
 }  // namespace tessor

@@ -20,6 +20,9 @@ public:
     QByteArray Read(const QString& name) const;
     // Replaces the values of the suite's registry key by the given lines.
     void SetRegistry(const QString& values) const;
+    // What is read of a file or a folder is kept only once it has been still for a while, as everything in
+    // the folder is made to seem here.
+    void SeemStill() const;
 
 private:
     QTemporaryDir folder_;

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <QDir>
+#include <QThread>
+#include <functional>
 
 #include "kit/Machine.h"
 #include "kit/RecordForm.h"
@@ -44,6 +47,57 @@ TEST_F(Language, MessagesComeFromTheFolderOfTheInterfaceCodePage) {
     machine.Write("WelkorC.ini", "[CodePage]\nUICodePage=950");
     EXPECT_EQ(LangFolder(dtClient), "");
     EXPECT_EQ(GetLangMsg(dtClient, "TfrmBase", "sQuery", "default"), "default");
+}
+
+TEST_F(Language, LookupsFollowEveryChangeToTheSettingsAndLanguageFiles) {
+    const QString languages = machine.Path() + "\\MultiLanguage\\";
+    const auto rewrite = [&](const QString& name, const QByteArray& content) {
+        QFile file(machine.Path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write(content) == content.size());
+    };
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+        QString Folder;
+        const char* Message;
+    } steps[] = {
+        {"none", [] {}, languages + "ENG\\", "Query"},
+        {"a message edited in place, at the same size",
+         [&] { rewrite("MultiLanguage/ENG/TfrmBase.Lng", R"(<a><sQuery Msg="Qvery"/></a>)"); },
+         languages + "ENG\\", "Qvery"},
+        {"the interface code page changed",
+         [&] { machine.Write("WelkorC.ini", "[CodePage]\nUICodePage=950"); }, "", "default"},
+        {"its folder made",
+         [&] { machine.Write("MultiLanguage/CHT/TfrmBase.Lng", R"(<a><sQuery Msg="查"/></a>)"); },
+         languages + "CHT\\", "查"},
+        {"its folder removed", [&] { QDir(machine.Path("MultiLanguage/CHT")).removeRecursively(); }, "",
+         "default"},
+        {"its folder made in small letters",
+         [&] { machine.Write("MultiLanguage/cht/TfrmBase.Lng", R"(<a><sQuery Msg="询"/></a>)"); },
+         languages + "CHT\\", "询"},
+        {"the settings file edited in place, at the same size",
+         [&] { rewrite("WelkorC.ini", "[CodePage]\nUICodePage=437"); }, languages + "ENG\\", "Qvery"},
+        {"another registry, naming another installation",
+         [&] {
+             const QString other = "[System]\nCodePage=1252\n[Software\\QZR\\Welkor]\nClientPath=%1\n";
+             machine.Write("other.ini", other.arg(machine.Path("MultiLanguage")).toUtf8());
+             SetRegistryFile(machine.Path("other.ini"));
+         },
+         "", "default"},
+    };
+    machine.Write("MultiLanguage/ENG/TfrmBase.Lng", R"(<a><sQuery Msg="Query"/></a>)");
+    for (const auto& [change, make, folder, message] : steps) {
+        const auto expect = [&](const char* when) {
+            EXPECT_EQ(LangFolder(dtClient), folder) << change << when;
+            EXPECT_EQ(GetLangMsg(dtClient, "TfrmBase", "sQuery", "default"), message) << change << when;
+        };
+        QThread::msleep(20);  // past a tick of the file system's clock
+        make();
+        expect(", against what was kept from before");
+        machine.SeemStill();
+        expect(", read afresh");
+        expect(", as kept");
+    }
 }
 
 TEST_F(Language, AFileIsAppliedToTheFormAndAllThatItOwns) {

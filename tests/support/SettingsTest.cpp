@@ -103,6 +103,11 @@ TEST(ClientSettings, AProfileIsUsedOnlyWhenItHoldsTheFile) {
     EXPECT_TRUE(settings.ReadSettings());
     EXPECT_EQ(settings.IniFileName, settings.ClientPath + "Profile\\mei\\WelkorC.ini");
     EXPECT_EQ(settings.Version, "own");
+
+    machine.SeemStill();
+    EXPECT_EQ(TWelkorIniC().Version, "own");
+    SetSystemUserName("li");
+    EXPECT_EQ(TWelkorIniC().Version, "shared") << "read by another user";
 }
 
 template <class Settings>
@@ -131,7 +136,14 @@ TEST(ServerSettings, ReadingGoesOnBehindAnUnreadablePassword) {
     EXPECT_EQ(settings.SystemControlAddress, "db1");
     EXPECT_EQ(settings.OtherSystemControlAddress, "db2");
 #endif
-    EXPECT_TRUE(machine.Read("Log/Alert_QXTLMGenerator_20240305.log").contains("解析 Sa 时发生错误!"));
+    const auto alerts = [&] {
+        return machine.Read("Log/Alert_QXTLMGenerator_20240305.log").count("解析 Sa 时发生错误!");
+    };
+    EXPECT_EQ(alerts(), 1);
+    machine.SeemStill();
+    TWelkorIniS();
+    TWelkorIniS();
+    EXPECT_EQ(alerts(), 3) << "reported at every reading";
 }
 
 TEST(ServerSettings, PasswordsSurviveScrambling) {

@@ -1,6 +1,7 @@
 #include "platform/system/Files.h"
 
 #include <sys/stat.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +20,52 @@ qsizetype NameStart(const QString& path) {
     return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/')) + 1;
 }
 
+constexpr qint64 kSettledMs = 2000;
+constexpr qint64 kNsPerMs = 1'000'000;
+
+// Nothing unless the native path names an entry of that type.
+std::optional<FileStamp> StampOfEntry(const QString& native, mode_t type) {
+    constexpr qint64 kNsPerSecond = 1'000'000'000;
+    struct stat status {};
+    if (stat(QFile::encodeName(native).constData(), &status) != 0 || (status.st_mode & S_IFMT) != type)
+        return std::nullopt;
+    return FileStamp{status.st_dev, status.st_ino, status.st_size,
+                     status.st_mtim.tv_sec * kNsPerSecond + status.st_mtim.tv_nsec,
+                     status.st_ctim.tv_sec * kNsPerSecond + status.st_ctim.tv_nsec};
+}
+
+// QFileInfo, made for much more, costs several times as much for this answer.
+bool Exists(const QString& native) {
+    struct stat status {};
+    return stat(QFile::encodeName(native).constData(), &status) == 0;
+}
+
+// The path as it is, when nothing needs matching.
+QString Slashed(const QString& path) {
+    QString slashed = QString(path).replace('\\', '/');
+    while (slashed.contains("//"))
+        slashed.replace("//", "/");
+    return slashed;
+}
+
+// The names in a native folder. A folder's times change whenever an entry is added, removed or renamed, so
+// its listing is kept for as long as its stamp stays the same.
+QStringList EntriesOf(const QString& folder) {
+    static KeptReadings<QStringList> listings;
+    const std::optional<FileStamp> stamp = StampOfEntry(folder.isEmpty() ? "." : folder, S_IFDIR);
+    if (const std::optional<QStringList> kept = stamp ? listings.Recall(folder, *stamp) : std::nullopt)
+        return *kept;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+    if (stamp)
+        listings.Remember(folder, *stamp, entries);
+    return entries;
+}
+
 // The entry of the folder that has this name in any case; the name itself when there is none.
 QString MatchEntry(const QString& folder, const QString& name) {
-    if (name.isEmpty() || QFileInfo::exists(folder + name))
+    if (name.isEmpty() || Exists(folder + name))
         return name;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList entries = EntriesOf(folder);
     const auto found =
         std::ranges::find_if(entries, [&](const QString& entry) { return SameText(entry, name); });
     return found == entries.end() ? name : *found;
@@ -42,14 +84,17 @@ enum class Access { Read, Write };
 }  // namespace
 
 QString NativePath(const QString& path) {
-    QString slashed = QString(path).replace('\\', '/');
-    while (slashed.contains("//"))
-        slashed.replace("//", "/");
-    if (slashed.isEmpty() || QFileInfo::exists(slashed))
+    const QString slashed = Slashed(path);
+    if (slashed.isEmpty() || Exists(slashed))
         return slashed;
-    QString native;
-    for (const QString& name : slashed.split('/'))
-        native += MatchEntry(native, name) + '/';
+    // The folders on the way to an entry that exists exist themselves, by the very names given: only the
+    // names after the longest part of the path that exists are matched.
+    qsizetype known = slashed.lastIndexOf('/');
+    while (known > 0 && !Exists(slashed.left(known)))
+        known = slashed.lastIndexOf('/', known - 1);
+    QString native = slashed.left(known + 1);
+    for (const QStringView name : QStringView(slashed).sliced(known + 1).tokenize(u'/'))
+        native += MatchEntry(native, name.toString()) + '/';
     return native.chopped(1);
 }
 
@@ -80,13 +125,26 @@ bool FileExists(const QString& path) {
 }
 
 std::optional<FileStamp> StampOf(const QString& path) {
-    constexpr qint64 kNsPerSecond = 1'000'000'000;
-    struct stat status {};
-    if (stat(QFile::encodeName(NativePath(path)).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileStamp{status.st_dev, status.st_ino, status.st_size,
-                     status.st_mtim.tv_sec * kNsPerSecond + status.st_mtim.tv_nsec,
-                     status.st_ctim.tv_sec * kNsPerSecond + status.st_ctim.tv_nsec};
+    // Stamps are taken far more often of files that exist under the very name given than of others.
+    const std::optional<FileStamp> stamp = StampOfEntry(Slashed(path), S_IFREG);
+    return stamp ? stamp : StampOfEntry(NativePath(path), S_IFREG);
+}
+
+bool IsSettled(const FileStamp& stamp) {
+    return QDateTime::currentMSecsSinceEpoch() - stamp.ModifiedNs / kNsPerMs >= kSettledMs;
+}
+
+std::optional<FileStamp> FileStates::Add(const QString& path) {
+    return files_.emplace_back(path, StampOf(path)).second;
+}
+
+bool FileStates::Unchanged() const {
+    return std::ranges::all_of(files_, [](const auto& file) { return StampOf(file.first) == file.second; });
+}
+
+bool FileStates::Settled() const {
+    return std::ranges::all_of(files_,
+                               [](const auto& file) { return !file.second || IsSettled(*file.second); });
 }
 
 bool DirectoryExists(const QString& path) {

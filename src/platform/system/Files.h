@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QFileDevice;
 
@@ -37,6 +42,47 @@ struct FileStamp {
 };
 // Nothing for a path that names no plain file.
 std::optional<FileStamp> StampOf(const QString& path);
+// False while the file's last write is so recent that another write could leave the same stamp: a file
+// system's clock ticks coarsely. Only what was read of a settled file can be told from a later state.
+bool IsSettled(const FileStamp& stamp);
+
+// What was read of files, each kept with the state that its file was in, and given back only while the file
+// is still in that state. What was read of a file that had not settled is not kept.
+template <class Value>
+class KeptReadings {
+public:
+    std::optional<Value> Recall(const QString& path, const FileStamp& stamp) const {
+        const QMutexLocker locked(&lock_);
+        const auto found = kept_.constFind(path);
+        return found != kept_.cend() && found->first == stamp ? std::optional(found->second) : std::nullopt;
+    }
+    void Remember(const QString& path, const FileStamp& stamp, const Value& value) {
+        const QMutexLocker locked(&lock_);
+        if (IsSettled(stamp))
+            kept_.insert(path, {stamp, value});
+        else
+            kept_.remove(path);
+    }
+
+private:
+    mutable QMutex lock_;
+    QHash<QString, std::pair<FileStamp, Value>> kept_;
+};
+
+// The states of the files that something was read from, so that it can be kept while none of them changes.
+// Add each file before reading it: a change while it is read then shows as a change afterwards.
+class FileStates {
+public:
+    // The file's state as added; nothing for a path that names no plain file.
+    std::optional<FileStamp> Add(const QString& path);
+    // True while every file is in the state it was added in, a missing one still missing.
+    bool Unchanged() const;
+    // True when every file that existed was settled when it was added.
+    bool Settled() const;
+
+private:
+    std::vector<std::pair<QString, std::optional<FileStamp>>> files_;
+};
 
 bool DirectoryExists(const QString& path);
 // Both answer whether the folder exists afterwards; the second also makes missing parents.

@@ -1,8 +1,5 @@
 #include "platform/system/IniFile.h"
 
-#include <QDateTime>
-#include <QHash>
-#include <QMutex>
 #include <cerrno>
 
 #include "platform/core/Errors.h"
@@ -32,23 +29,17 @@ QString KeyOfLine(const QString& line) {
 
 // Settings files are read again and again by code that keeps none of them open, and another process may
 // change them at any time. What was read of a file holds while the file is the same one, of the same size and
-// times. Two writes within one tick of the file system's clock leave the same times, so a reading is kept
-// only when the file had not been written for a while before it was read.
-constexpr qint64 kSettledMs = 2000;
-constexpr qint64 kNsPerMs = 1'000'000;
+// times, and only when it had settled before it was read.
 
 struct Reading {
-    FileStamp Stamp;
     QList<QByteArray> Lines;
     QByteArray ByteOrderMark;
     QByteArray LineEnd;
     std::optional<int> CodePage;
 };
 
-QMutex readingsLock;
-
-QHash<QString, Reading>& Readings() {
-    static QHash<QString, Reading> readings;
+KeptReadings<Reading>& Readings() {
+    static KeptReadings<Reading> readings;
     return readings;
 }
 
@@ -67,13 +58,7 @@ TIniFile::TIniFile(QString path) : path_(std::move(path)) {
 }
 
 bool TIniFile::Recall(const QString& native, const FileStamp& stamp) {
-    std::optional<Reading> reading;
-    {
-        const QMutexLocker locked(&readingsLock);
-        if (const auto found = Readings().constFind(native);
-            found != Readings().cend() && found->Stamp == stamp)
-            reading = *found;
-    }
+    const std::optional<Reading> reading = Readings().Recall(native, stamp);
     // The system code page, which decodes a file that is not UTF-8, may have changed since; finding it may
     // read a settings file itself.
     if (!reading || (reading->CodePage && *reading->CodePage != SystemCodePage()))
@@ -86,11 +71,7 @@ bool TIniFile::Recall(const QString& native, const FileStamp& stamp) {
 }
 
 void TIniFile::Remember(const QString& native, const FileStamp& stamp) const {
-    const QMutexLocker locked(&readingsLock);
-    if (QDateTime::currentMSecsSinceEpoch() - stamp.ModifiedNs / kNsPerMs >= kSettledMs)
-        Readings().insert(native, {stamp, lines_, byteOrderMark_, lineEnd_, codePage_});
-    else
-        Readings().remove(native);
+    Readings().Remember(native, stamp, {lines_, byteOrderMark_, lineEnd_, codePage_});
 }
 
 void TIniFile::Parse(QByteArray content) {

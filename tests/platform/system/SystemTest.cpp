@@ -35,7 +35,13 @@ TEST(Files, MatchBackslashedPathsWithoutRegardToCase) {
 
     EXPECT_EQ(ReadFile(machine.Path() + "\\C_DATA\\view.UGS"), "x");
     EXPECT_TRUE(CreateDir(machine.Path() + "\\c_data\\New"));
-    EXPECT_EQ(NativePath(machine.Path() + "\\c_data\\new\\file"), machine.Path("c_Data/New/file"));
+    const char* const paths[][2] = {
+        {"\\c_data\\new\\file", "c_Data/New/file"}, {"\\\\c_DATA\\\\New\\", "c_Data/New/"},
+        {"/c_Data/View.ugs", "c_Data/View.ugs"},    {"\\C_DATA\\VIEW.UGS\\part", "c_Data/View.ugs/part"},
+        {"\\missing\\C_DATA", "missing/C_DATA"},
+    };
+    for (const auto& [path, native] : paths)
+        EXPECT_EQ(NativePath(machine.Path() + path), machine.Path() + '/' + native) << path;
     EXPECT_FALSE(CreateDir(machine.Path("two/levels")));
     EXPECT_THROW(WriteFile(machine.Path("missing/file"), ""), EInOutError);
     for (const char* name : {"", "..", "a/b", "a\\b", "C:", "a\nb"})
