@@ -17,9 +17,14 @@ void Check(QFileDevice& file, bool succeeded) {
 
 }  // namespace
 
-void Spool::Append(const QByteArray& bytes) {
+void Spool::Append(QByteArrayView bytes) {
     pending_ += bytes;
     if (pending_.size() >= kHeldBytes)
+        Spill();
+}
+
+void Spool::Flush() {
+    if (!pending_.isEmpty())
         Spill();
 }
 
