@@ -11,12 +11,21 @@ namespace {
 // merged reads at once, and how many runs are merged together.
 constexpr qsizetype kRunBytes = 64 * 1024;
 constexpr qsizetype kBlockBytes = 4 * 1024;
-constexpr std::size_t kFanIn = 16;
+constexpr std::size_t kFanIn = 64;
 
 constexpr qsizetype kSizeBytes = 4;
+constexpr qsizetype kPrefixBytes = sizeof(quint64);
 
 bool Before(QByteArrayView left, QByteArrayView right) {
-    const int order = std::memcmp(left.data(), right.data(), std::min(left.size(), right.size()));
+    // Most records differ in their first eight bytes, which compare at once as one number.
+    if (left.size() >= kPrefixBytes && right.size() >= kPrefixBytes) {
+        const auto first = qFromBigEndian<quint64>(left.data()),
+                   second = qFromBigEndian<quint64>(right.data());
+        if (first != second)
+            return first < second;
+    }
+    const qsizetype common = std::min(left.size(), right.size());
+    const int order = common == 0 ? 0 : std::memcmp(left.data(), right.data(), common);
     return order < 0 || (order == 0 && left.size() < right.size());
 }
 
@@ -80,9 +89,10 @@ void ExternalSort::Add(QByteArrayView record) {
     if (held_.capacity() < kRunBytes)
         held_.reserve(kRunBytes);
     starts_.push_back(held_.size());
-    char sizeBytes[kSizeBytes];
-    qToLittleEndian<quint32>(record.size(), sizeBytes);
-    held_.append(sizeBytes, kSizeBytes).append(record);
+    held_.resize(held_.size() + size);
+    qToLittleEndian<quint32>(record.size(), held_.data() + starts_.back());
+    if (!record.isEmpty())
+        std::memcpy(held_.data() + starts_.back() + kSizeBytes, record.data(), record.size());
 }
 
 void ExternalSort::PutAwayHeld() {
@@ -122,13 +132,21 @@ void ExternalSort::Merge(std::span<const Run> runs, const Taker& take) {
         if (!cursors.back().Advance())
             cursors.pop_back();
     }
-    while (!cursors.empty()) {
-        const auto least = std::ranges::min_element(cursors, [](const Cursor& left, const Cursor& right) {
-            return Before(left.Current(), right.Current());
-        });
-        take(least->Current());
-        if (!least->Advance())
-            cursors.erase(least);
+    // A heap of the cursors, the one with the least record on top.
+    std::vector<Cursor*> heap;
+    for (Cursor& cursor : cursors)
+        heap.push_back(&cursor);
+    const auto after = [](const Cursor* left, const Cursor* right) {
+        return Before(right->Current(), left->Current());
+    };
+    std::ranges::make_heap(heap, after);
+    while (!heap.empty()) {
+        std::ranges::pop_heap(heap, after);
+        take(heap.back()->Current());
+        if (heap.back()->Advance())
+            std::ranges::push_heap(heap, after);
+        else
+            heap.pop_back();
     }
 }
 

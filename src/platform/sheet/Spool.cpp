@@ -1,6 +1,7 @@
 #include "platform/sheet/Spool.h"
 
 #include <QDir>
+#include <cstring>
 
 #include "platform/system/Files.h"
 
@@ -18,7 +19,12 @@ void Check(QFileDevice& file, bool succeeded) {
 }  // namespace
 
 void Spool::Append(QByteArrayView bytes) {
-    pending_ += bytes;
+    if (bytes.isEmpty())
+        return;
+    // Copied straight in: the records that go through here are many and small.
+    const qsizetype end = pending_.size();
+    pending_.resize(end + bytes.size());
+    std::memcpy(pending_.data() + end, bytes.data(), bytes.size());
     if (pending_.size() >= kHeldBytes)
         Spill();
 }
