@@ -16,7 +16,7 @@ constexpr std::size_t kFanIn = 64;
 constexpr qsizetype kSizeBytes = 4;
 constexpr qsizetype kPrefixBytes = sizeof(quint64);
 
-bool Before(QByteArrayView left, QByteArrayView right) {
+inline bool Before(QByteArrayView left, QByteArrayView right) {
     // Most records differ in their first eight bytes, which compare at once as one number.
     if (left.size() >= kPrefixBytes && right.size() >= kPrefixBytes) {
         const auto first = qFromBigEndian<quint64>(left.data()),
@@ -95,8 +95,14 @@ void ExternalSort::Add(QByteArrayView record) {
         std::memcpy(held_.data() + starts_.back() + kSizeBytes, record.data(), record.size());
 }
 
+void ExternalSort::SortHeld() {
+    std::ranges::sort(starts_, [held = QByteArrayView(held_)](qsizetype left, qsizetype right) {
+        return Before(RecordAt(held, left), RecordAt(held, right));
+    });
+}
+
 void ExternalSort::PutAwayHeld() {
-    std::ranges::sort(starts_, Before, [&](qsizetype start) { return RecordAt(held_, start); });
+    SortHeld();
     Run run{file_.Size(), 0, 0};
     for (const qsizetype start : starts_)
         AppendRecord(file_, RecordAt(held_, start));
@@ -152,7 +158,7 @@ void ExternalSort::Merge(std::span<const Run> runs, const Taker& take) {
 
 void ExternalSort::Drain(const Taker& take) {
     if (runs_.empty()) {
-        std::ranges::sort(starts_, Before, [&](qsizetype start) { return RecordAt(held_, start); });
+        SortHeld();
         for (const qsizetype start : starts_)
             take(RecordAt(held_, start));
     } else {

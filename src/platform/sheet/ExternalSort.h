@@ -31,6 +31,7 @@ private:
     };
     class Cursor;
 
+    void SortHeld();
     void PutAwayHeld();
     void MergeLast(std::size_t count);
     void Merge(std::span<const Run> runs, const Taker& take);

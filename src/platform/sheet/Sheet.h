@@ -69,9 +69,6 @@ private:
 
         private:
             std::optional<Spool::Reader> numbers_;
-            QByteArray block_;
-            qsizetype at_ = 0;
-            qint64 left_ = 0;
         };
 
         // The distinct texts, from the first on.

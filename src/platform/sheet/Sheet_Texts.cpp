@@ -13,7 +13,6 @@ constexpr qsizetype kKnownTexts = 4096;
 constexpr qsizetype kKnownCharacters = 128 * 1024;
 
 constexpr qsizetype kNumberBytes = 4;
-constexpr qint64 kNumbersAtOnce = 4 * 1024;
 
 // Big-endian, so that the bytes sort as the numbers do.
 void AppendNumber(QByteArray& bytes, quint32 number) {
@@ -26,21 +25,27 @@ quint32 NumberAt(QByteArrayView bytes, qsizetype at) {
     return qFromBigEndian<quint32>(bytes.data() + at);
 }
 
-QByteArray Pair(quint32 first, quint32 second) {
-    QByteArray bytes;
-    AppendNumber(bytes, first);
-    AppendNumber(bytes, second);
-    return bytes;
-}
+// Two numbers, as one record to sort.
+class Pair {
+public:
+    Pair(quint32 first, quint32 second) {
+        qToBigEndian(first, bytes_);
+        qToBigEndian(second, bytes_ + kNumberBytes);
+    }
+    operator QByteArrayView() const { return QByteArrayView(bytes_, sizeof bytes_); }
+
+private:
+    char bytes_[2 * kNumberBytes];
+};
 
 }  // namespace
 
 int Sheet::CellTexts::Intern(const QString& text) {
     if (const auto known = known_.constFind(text); known != known_.constEnd())
         return *known;
-    QByteArray entry;
-    AppendNumber(entry, text.size());
-    spool_.Append(entry);
+    char length[kNumberBytes];
+    qToBigEndian<quint32>(text.size(), length);
+    spool_.Append(QByteArrayView(length, kNumberBytes));
     spool_.Append(QByteArrayView(reinterpret_cast<const char*>(text.utf16()), 2 * text.size()));
     // Once one text is not known, no later one can be: its number would come before those given already.
     full_ = full_ || known_.size() >= kKnownTexts || knownCharacters_ + text.size() > kKnownCharacters;
@@ -51,8 +56,8 @@ int Sheet::CellTexts::Intern(const QString& text) {
 }
 
 QString Sheet::CellTexts::Take(Spool::Reader& texts) {
-    const QByteArray bytes = texts.Take(2 * NumberAt(texts.Take(kNumberBytes), 0));
-    return QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2);
+    const quint32 length = NumberAt(texts.Next(kNumberBytes), 0);
+    return QString(reinterpret_cast<const QChar*>(texts.Next(2 * length).data()), length);
 }
 
 void Sheet::CellTexts::Settle() {
@@ -65,11 +70,14 @@ void Sheet::CellTexts::Settle() {
     ExternalSort byText;
     {
         Spool::Reader texts(spool_);
+        QByteArray record;
         for (quint32 number = 0; number < known + provisional_; ++number) {
-            const QByteArray length = texts.Take(kNumberBytes);
-            const QByteArray text = texts.Take(2 * NumberAt(length, 0));
+            const quint32 length = NumberAt(texts.Next(kNumberBytes), 0);
+            const QByteArrayView text = texts.Next(2 * length);
             if (number >= known) {
-                QByteArray record = length + text;
+                record.resize(0);
+                AppendNumber(record, length);
+                record.append(text);
                 AppendNumber(record, number);
                 byText.Add(record);
             }
@@ -109,20 +117,12 @@ void Sheet::CellTexts::Settle() {
 }
 
 Sheet::CellTexts::Numbers::Numbers(CellTexts& texts) {
-    if (texts.numbers_) {
+    if (texts.numbers_)
         numbers_.emplace(*texts.numbers_);
-        left_ = texts.numbers_->Size();
-    }
 }
 
 int Sheet::CellTexts::Numbers::Next() {
-    if (at_ == block_.size()) {
-        block_ = numbers_->Take(std::min(left_, kNumbersAtOnce));
-        left_ -= block_.size();
-        at_ = 0;
-    }
-    at_ += kNumberBytes;
-    return static_cast<int>(NumberAt(block_, at_ - kNumberBytes));
+    return static_cast<int>(NumberAt(numbers_->Next(kNumberBytes), 0));
 }
 
 QString Sheet::CellTexts::Reader::Next() {

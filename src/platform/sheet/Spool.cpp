@@ -10,6 +10,7 @@ namespace {
 
 // Large enough that the file is written in few calls, small enough not to count beside the records.
 constexpr qsizetype kHeldBytes = 256 * 1024;
+constexpr qsizetype kReadAhead = 16 * 1024;
 
 void Check(QFileDevice& file, bool succeeded) {
     if (!succeeded)
@@ -72,6 +73,16 @@ QByteArray Spool::Reader::Take(qint64 size) {
     bytes += spool_.pending_.mid(std::max<qint64>(offset_ - spool_.spilled_, 0), size - bytes.size());
     offset_ += bytes.size();
     return bytes;
+}
+
+QByteArrayView Spool::Reader::Next(qsizetype size) {
+    if (ahead_.size() - at_ < size) {
+        ahead_.remove(0, at_);
+        at_ = 0;
+        ahead_ += Take(std::min<qint64>(std::max(size - ahead_.size(), kReadAhead), spool_.Size() - offset_));
+    }
+    at_ += size;
+    return QByteArrayView(ahead_).sliced(at_ - size, size);
 }
 
 }  // namespace tessor

@@ -21,15 +21,20 @@ public:
     // All bytes in order, to the file.
     void CopyTo(QFileDevice& file);
 
-    // Reads the bytes from the start in pieces of any size, while nothing is appended.
+    // Reads the bytes from the start in pieces of any size, while nothing is appended: either large ones
+    // that it takes, or small ones that it reads ahead for.
     class Reader {
     public:
         explicit Reader(Spool& spool);
         QByteArray Take(qint64 size);
+        // Valid until the next call.
+        QByteArrayView Next(qsizetype size);
 
     private:
         Spool& spool_;
         qint64 offset_ = 0;
+        QByteArray ahead_;
+        qsizetype at_ = 0;
     };
 
 private:
