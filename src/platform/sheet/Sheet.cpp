@@ -17,14 +17,6 @@ constexpr int kMostFormats = 200;
 constexpr int kPaletteSize = 56;
 constexpr int kNumberWidth = 14;
 
-// Powers of two; the recent texts are few enough to cost nothing beside the records.
-constexpr int kRecentTexts = 4096;
-constexpr int kFirstSlots = 1024;
-
-QString FromUtf16(const QByteArray& bytes) {
-    return QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2);
-}
-
 }  // namespace
 
 Sheet::Sheet() {
@@ -36,61 +28,6 @@ int Sheet::FormatTable::Intern(const QString& text) {
         return *known;
     Texts += text;
     return *Numbers.insert(text, static_cast<int>(Texts.size()) - 1);
-}
-
-Sheet::CellTexts::CellTexts() : slots_(kFirstSlots), recent_(kRecentTexts) {}
-
-QString Sheet::CellTexts::Text(int number) {
-    return FromUtf16(spool_.Read(2 * Start(number), 2 * (ends_[number] - Start(number))));
-}
-
-void Sheet::CellTexts::Index(quint64 entry) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = (entry >> 32) & mask;
-    while (slots_[slot] != 0)
-        slot = (slot + 1) & mask;
-    slots_[slot] = entry;
-}
-
-int Sheet::CellTexts::Intern(const QString& text) {
-    const std::size_t hash = qHash(text, 0);
-    Recent& recent = recent_[hash % kRecentTexts];
-    if (recent.Number >= 0 && recent.Text == text)
-        return recent.Number;
-
-    // The slots are found by the high half of the hash, which they keep, so that they can move without the
-    // texts.
-    const quint64 tag = static_cast<quint64>(hash) >> 32;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = tag & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
-        const int number = static_cast<int>(static_cast<quint32>(slots_[slot])) - 1;
-        if (slots_[slot] >> 32 == tag && Text(number) == text) {
-            recent = {text, number};
-            return number;
-        }
-    }
-
-    const int number = Count();
-    spool_.Append(QByteArray(reinterpret_cast<const char*>(text.utf16()), 2 * text.size()));
-    ends_.push_back(Start(number) + text.size());
-    // Half full at most, so that a search ends soon.
-    if (2 * ends_.size() > slots_.size()) {
-        std::vector<quint64> former(2 * slots_.size());
-        std::swap(former, slots_);
-        for (const quint64 entry : former) {
-            if (entry != 0)
-                Index(entry);
-        }
-    }
-    Index(tag << 32 | static_cast<quint32>(number + 1));
-    recent = {text, number};
-    return number;
-}
-
-QString Sheet::CellTexts::Reader::Next() {
-    const qint64 size = texts_.ends_[number_] - texts_.Start(number_);
-    ++number_;
-    return FromUtf16(bytes_.Take(2 * size));
 }
 
 Sheet::Cell& Sheet::At(int row, int column) {

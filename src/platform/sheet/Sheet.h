@@ -1,6 +1,6 @@
 // One worksheet of texts and numbers, and the .xls file (BIFF8) that holds it. It knows no formulas: a text
 // is always a text. The rows come in order and are put away as they are finished, so that a sheet of any
-// length takes little memory: about 30 bytes for each distinct text.
+// length takes the same little memory.
 #pragma once
 
 #include <QFileDevice>
@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/sheet/Spool.h"
@@ -48,39 +49,54 @@ private:
         Content Holds = kBlank;
     };
 
-    // The texts of the cells, each held once by its number, in a spool. Recent ones are also kept whole, so
-    // that a text that returns is seldom read back.
+    // The texts of the cells, each held once in the file, numbered in the order of their first use. The first
+    // of them are also known in memory, so that a text that returns to them is numbered at once. Any other
+    // text gets a provisional number, a new one at each use, and those are settled by sorting the texts when
+    // the sheet is written.
     class CellTexts {
     public:
-        CellTexts();
         int Intern(const QString& text);
-        int Count() const { return static_cast<int>(ends_.size()); }
-        // From the first text on, while no text is added.
+        bool IsProvisional(int number) const { return number >= known_.size(); }
+        // Before the texts are read or counted, while none is added.
+        void Settle();
+        int Count() const { return static_cast<int>(known_.size()) + settledCount_; }
+
+        // The settled numbers of the provisional ones, in the order in which they were given.
+        class Numbers {
+        public:
+            explicit Numbers(CellTexts& texts);
+            int Next();
+
+        private:
+            std::optional<Spool::Reader> numbers_;
+        };
+
+        // The distinct texts, from the first on.
         class Reader {
         public:
-            explicit Reader(CellTexts& texts) : texts_(texts), bytes_(texts.spool_) {}
+            explicit Reader(CellTexts& texts)
+                : known_(texts.known_.size()), next_(known_), texts_(texts.spool_), numbers_(texts) {}
             QString Next();
 
         private:
-            CellTexts& texts_;
-            Spool::Reader bytes_;
-            int number_ = 0;
+            qsizetype known_;
+            int read_ = 0;
+            int next_;  // the number of the next distinct text
+            Spool::Reader texts_;
+            Numbers numbers_;
         };
 
     private:
-        QString Text(int number);
-        qint64 Start(int number) const { return number == 0 ? 0 : ends_[number - 1]; }
-        void Index(quint64 entry);
+        static QString Take(Spool::Reader& texts);
 
-        Spool spool_;  // UTF-16
-        std::vector<qint64> ends_;
-        // Open addressing: the high half of the text's hash, then its number plus one; 0 is free.
-        std::vector<quint64> slots_;
-        struct Recent {
-            QString Text;
-            int Number = -1;
-        };
-        std::vector<Recent> recent_;
+        QHash<QString, int> known_;
+        qsizetype knownCharacters_ = 0;
+        bool full_ = false;
+        int provisional_ = 0;           // numbers given
+        int settled_ = 0;               // of those, settled
+        int settledCount_ = 0;          // distinct texts among them
+        Spool spool_;                   // each text in the order in which it was numbered, after its length
+        std::optional<Spool> numbers_;  // settled
     };
 
     // Texts of the number formats; a sheet has few.

@@ -40,7 +40,7 @@ public:
             sharedTexts.CopyTo(file);
             WriteBytes(file, globalsEnd);
             WriteBytes(file, worksheetHead);
-            sheet_.records_.CopyTo(file);
+            WriteCells(file);
             WriteBytes(file, worksheetTail);
         });
     }
@@ -48,6 +48,10 @@ public:
     static constexpr int kParentStyles = 15;
 
 private:
+    static constexpr int kRecordHeadSize = 4;
+    static constexpr int kTextNumberAt = kRecordHeadSize + 6;
+    static constexpr qint64 kCellBytesAtOnce = 64 * 1024;
+
     enum RecordType {
         kEndOfFile = 0x000A,
         kFont = 0x0031,
@@ -126,6 +130,32 @@ private:
             Record(kTextCell,
                    [&] { out_.U16(row).U16(column).U16(sheet_.StyleNumber(cell)).U32(cell.Text); });
             ++sheet_.textCells_;
+        }
+    }
+
+    // The records of the cells as they were put away, with the settled numbers of their texts.
+    void WriteCells(QFileDevice& file) {
+        Sheet::CellTexts::Numbers settled(sheet_.texts_);
+        Spool::Reader records(sheet_.records_);
+        QByteArray bytes;
+        for (qint64 left = sheet_.records_.Size(); left > 0;) {
+            bytes += records.Take(std::min(left, kCellBytesAtOnce));
+            left -= std::min(left, kCellBytesAtOnce);
+            // Whole records; the rest waits for the next piece.
+            qsizetype at = 0;
+            while (at + kRecordHeadSize <= bytes.size()) {
+                const qsizetype end =
+                    at + kRecordHeadSize + qFromLittleEndian<quint16>(bytes.constData() + at + 2);
+                if (end > bytes.size())
+                    break;
+                char* number = bytes.data() + at + kTextNumberAt;
+                if (qFromLittleEndian<quint16>(bytes.constData() + at) == kTextCell &&
+                    sheet_.texts_.IsProvisional(qFromLittleEndian<quint32>(number)))
+                    qToLittleEndian<quint32>(settled.Next(), number);
+                at = end;
+            }
+            WriteBytes(file, bytes.first(at));
+            bytes.remove(0, at);
         }
     }
 
@@ -226,6 +256,7 @@ void Sheet::Finish() {
 void Sheet::WriteTo(QFileDevice& file) {
     Finish();
     row_ = rowCount_;
+    texts_.Settle();
     BiffWriter(*this).Workbook(file);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sheet/Spool.h"
 
 #include <QDir>
+#include <cstring>
 
 #include "platform/system/Files.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 // Large enough that the file is written in few calls, small enough not to count beside the records.
 constexpr qsizetype kHeldBytes = 256 * 1024;
+constexpr qsizetype kReadAhead = 16 * 1024;
 
 void Check(QFileDevice& file, bool succeeded) {
     if (!succeeded)
@@ -17,9 +19,19 @@ void Check(QFileDevice& file, bool succeeded) {
 
 }  // namespace
 
-void Spool::Append(const QByteArray& bytes) {
-    pending_ += bytes;
+void Spool::Append(QByteArrayView bytes) {
+    if (bytes.isEmpty())
+        return;
+    // Copied straight in: the records that go through here are many and small.
+    const qsizetype end = pending_.size();
+    pending_.resize(end + bytes.size());
+    std::memcpy(pending_.data() + end, bytes.data(), bytes.size());
     if (pending_.size() >= kHeldBytes)
+        Spill();
+}
+
+void Spool::Flush() {
+    if (!pending_.isEmpty())
         Spill();
 }
 
@@ -61,6 +73,16 @@ QByteArray Spool::Reader::Take(qint64 size) {
     bytes += spool_.pending_.mid(std::max<qint64>(offset_ - spool_.spilled_, 0), size - bytes.size());
     offset_ += bytes.size();
     return bytes;
+}
+
+QByteArrayView Spool::Reader::Next(qsizetype size) {
+    if (ahead_.size() - at_ < size) {
+        ahead_.remove(0, at_);
+        at_ = 0;
+        ahead_ += Take(std::min<qint64>(std::max(size - ahead_.size(), kReadAhead), spool_.Size() - offset_));
+    }
+    at_ += size;
+    return QByteArrayView(ahead_).sliced(at_ - size, size);
 }
 
 }  // namespace tessor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFileDevice>
 #include <QTemporaryFile>
 
@@ -11,22 +12,29 @@ namespace tessor {
 // Failures of the temporary file raise EInOutError.
 class Spool {
 public:
-    void Append(const QByteArray& bytes);
+    void Append(QByteArrayView bytes);
     qint64 Size() const { return spilled_ + pending_.size(); }
-    // Bytes that one Append wrote, from where it began.
+    // Puts the bytes held in memory in the file as well, for a spool that waits while others are written.
+    void Flush();
+    // Bytes that one Append wrote, from where it began, or any that have been flushed.
     QByteArray Read(qint64 offset, qint64 size);
     // All bytes in order, to the file.
     void CopyTo(QFileDevice& file);
 
-    // Reads the bytes from the start in pieces of any size, while nothing is appended.
+    // Reads the bytes from the start in pieces of any size, while nothing is appended: either large ones
+    // that it takes, or small ones that it reads ahead for.
     class Reader {
     public:
         explicit Reader(Spool& spool);
         QByteArray Take(qint64 size);
+        // Valid until the next call.
+        QByteArrayView Next(qsizetype size);
 
     private:
         Spool& spool_;
         qint64 offset_ = 0;
+        QByteArray ahead_;
+        qsizetype at_ = 0;
     };
 
 private:

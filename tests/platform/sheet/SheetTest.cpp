@@ -1,7 +1,10 @@
 #include "platform/sheet/Sheet.h"
 
 #include <gmock/gmock.h>
+#include <QCryptographicHash>
+#include <QSet>
 #include <QTemporaryDir>
+#include <array>
 #include <limits>
 
 #include "kit/Printers.h"
@@ -95,6 +98,46 @@ TEST_F(SheetFile, AFullSheetOfManyMegabytesIsReadBack) {
     ASSERT_EQ(book.Cells.size(), Sheet::kMostRows);
     for (int row = 0; row < Sheet::kMostRows; ++row)
         ASSERT_EQ(book.Cells[row], (std::vector<Variant>{text(row), row + 0.5}));
+}
+
+// Far more texts than are held in memory, new ones and returning ones, short and long, with numbers between
+// them: the file is the one that the sheet has always written for them.
+TEST_F(SheetFile, ManyDistinctTextsKeepTheirFile) {
+    constexpr int kRows = 60'000;
+    const auto blank = [](int row, int column) { return row % 100 == 0 && column == 2; };
+    const auto texts = [](int row) {
+        return std::array{"编号" + QString::number(row), "客户" + QString::number(row * 7919 % (kRows / 2)),
+                          QString("YN")[row % 2] + QString(),
+                          row % 500 == 0 ? QString(6000, u'长') + QString::number(row / 10'000)
+                                         : "短" + QString::number(row % 1500)};
+    };
+    QSet<QString> distinct;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; const QString& text : texts(row)) {
+            if (!blank(row, column)) {
+                sheet_.SetText(row, column, text);
+                distinct.insert(text);
+            }
+            ++column;
+        }
+        sheet_.SetNumber(row, 4, row / 8.0);
+    }
+
+    const kit::Workbook book = ReadBack();
+
+    const QByteArray bytes = ReadFile(folder_.filePath("book.xls"));
+    EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString(),
+              "198de3e9666b249f24840afe28e8f7bbe7d1b438259f33029fa9d2e886f4e1d4");
+    EXPECT_EQ(book.TextCount, static_cast<unsigned>(distinct.size()));
+    ASSERT_EQ(book.Cells.size(), kRows);
+    for (int row = 0; row < kRows; ++row) {
+        const auto expected = texts(row);
+        for (int column = 0; column < 4; ++column) {
+            ASSERT_EQ(book.Cells[row][column], blank(row, column) ? Variant() : Variant(expected[column]))
+                << row << ' ' << column;
+        }
+        ASSERT_EQ(book.Cells[row][4], Variant(row / 8.0)) << row;
+    }
 }
 
 TEST_F(SheetFile, RefusesWhatTheFormatCannotHold) {
