@@ -47,13 +47,7 @@ QString LangFolderName(const CodePageText& codePage) {
 XmlDocument LangXmlFromFile(const QString& fileName) {
     // Every form reads its file, and messages are asked for one at a time, many of them from the same files.
     static KeptReadings<XmlDocument> parsed;
-    const std::optional<FileStamp> stamp = StampOf(fileName);
-    if (const std::optional<XmlDocument> kept = stamp ? parsed.Recall(fileName, *stamp) : std::nullopt)
-        return *kept;
-    XmlDocument document = XmlDocument::FromFile(fileName);
-    if (stamp)
-        parsed.Remember(fileName, *stamp, document);
-    return document;
+    return parsed.Get(fileName, StampOf(fileName), [&] { return XmlDocument::FromFile(fileName); });
 }
 
 XmlDocument LangXmlFromText(const QString& xml) {

@@ -52,13 +52,8 @@ QString Slashed(const QString& path) {
 // its listing is kept for as long as its stamp stays the same.
 QStringList EntriesOf(const QString& folder) {
     static KeptReadings<QStringList> listings;
-    const std::optional<FileStamp> stamp = StampOfEntry(folder.isEmpty() ? "." : folder, S_IFDIR);
-    if (const std::optional<QStringList> kept = stamp ? listings.Recall(folder, *stamp) : std::nullopt)
-        return *kept;
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
-    if (stamp)
-        listings.Remember(folder, *stamp, entries);
-    return entries;
+    return listings.Get(folder, StampOfEntry(folder.isEmpty() ? "." : folder, S_IFDIR),
+                        [&] { return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden); });
 }
 
 // The entry of the folder that has this name in any case; the name itself when there is none.

@@ -63,6 +63,17 @@ public:
         else
             kept_.remove(path);
     }
+    // What was kept of the file in this state, or else what `read` reads now, kept for the next time. A
+    // missing file is read every time.
+    template <class Read>
+    Value Get(const QString& path, const std::optional<FileStamp>& stamp, Read read) {
+        if (std::optional<Value> kept = stamp ? Recall(path, *stamp) : std::nullopt)
+            return *std::move(kept);
+        Value value = read();
+        if (stamp)
+            Remember(path, *stamp, value);
+        return value;
+    }
 
 private:
     mutable QMutex lock_;
