@@ -43,8 +43,7 @@ bool IsWrittenUnquoted(TFieldType type) {
 bool IsAuditField(const QString& name) {
     // Asked for every field at each set-up of the query dialog, so the column names stay Latin-1 views.
     return std::ranges::any_of(kAuditColumns, [&](const AuditColumn& column) {
-        const QLatin1StringView audit(column.Name);
-        return name.size() == audit.size() && name.compare(audit, Qt::CaseInsensitive) == 0;
+        return SameText(name, QLatin1StringView(column.Name));
     });
 }
 

@@ -47,6 +47,10 @@ bool SameText(const QString& a, const QString& b) {
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+bool SameText(const QString& a, QLatin1StringView b) {
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 bool Contains(const QString& text, const QString& part) {
     return PositionOf(text, part) >= 0;
 }

@@ -11,6 +11,8 @@ constexpr int kSignificantDigits = 15;
 
 // Equal without regard to case.
 bool SameText(const QString& a, const QString& b);
+// For a name the program spells in Latin-1, without making a text of it.
+bool SameText(const QString& a, QLatin1StringView b);
 // An empty part is found nowhere.
 bool Contains(const QString& text, const QString& part);
 int PositionOf(const QString& text, const QString& part);  // from 0; -1 when absent
